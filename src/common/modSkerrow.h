@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QString>
+
+#include <array>
+#include <cmath>
+
+namespace skerrow {
+
+inline const QString kTitle = QStringLiteral("Skerrow");
+inline constexpr int kVersionMajor = 2;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+
+// The maker's home page, shown in the Visit menu item and both link labels. A host under
+// a reserved example name, so it can never send a player somewhere unexpected.
+inline const QString kHomePageHost = QStringLiteral("www.skerrow.example");
+inline const QString kCreditLine = QStringLiteral("by the Skerrow pig wranglers");
+
+// The game's shared state: everything a round and the high-score table need, for one run.
+struct ModSkerrow {
+    qint16 intSuckerPos = 0;
+    qint16 intLives = 0;
+    qint32 lngScore = 0;
+    qint16 intLevel = 0;
+    qint16 intStartLevel = 0;
+    qint16 intBossKey = 0;
+
+    // Rows 1 to 5; element 0 is unused so that rows keep their own numbers.
+    std::array<QString, 6> strHighName;
+    std::array<qint32, 6> lngHighScore{};
+    qint16 intNewEntry = 0;
+};
+
+// The lower bound wins first, so a lower bound above the upper one gives the upper bound.
+inline double ClampValue(double value, double lowerBound, double upperBound)
+{
+    if (value < lowerBound)
+        value = lowerBound;
+    if (value > upperBound)
+        value = upperBound;
+    return value;
+}
+
+// Out-of-range indexes select the whole array, which is what every caller's -1 means.
+template <typename T>
+void SetArrayVisible(ControlArray<T> &array, bool visible, int first, int last)
+{
+    if (first < array.lBound() || first > array.uBound())
+        first = array.lBound();
+    if (last < array.lBound() || last > array.uBound() || last < first)
+        last = array.uBound();
+    for (int i = first; i <= last; ++i)
+        array(i).visible = visible;
+}
+
+// Removes spaces (only spaces) at both ends.
+QString TrimSpaces(const QString &text);
+
+QString JoinPath(const QString &folder, const QString &file);
+
+// Real to integer the way the game has always converted: halves go to the even neighbour.
+inline long long RoundHalfEven(double value) { return std::llrint(value); }
+
+// The numeric value of a tag the game wrote itself (always a whole decimal number).
+int TagValue(const QString &tag);
+
+// Digits grouped in threes by the user's thousands separator, at least one digit.
+QString FormatScore(qint64 score);
+
+} // namespace skerrow

@@ -1,0 +1,205 @@
+#include "game/FrmMain.h"
+
+#include "common/modSkerrow.h"
+#include "game/Program.h"
+#include "platform/Platform.h"
+#include "scores/HighScores.h"
+#include "settings/OptionsMenu.h"
+#include "shell/Documents.h"
+#include "shell/SoundEffects.h"
+
+namespace skerrow {
+
+namespace {
+
+void place(Control &control, float left, float top, float width, float height, bool visible)
+{
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    control.visible = visible;
+}
+
+MenuNode node(const char *name, MenuItem &item, const QString &caption,
+              std::function<void()> click = {}, std::vector<MenuNode> children = {})
+{
+    item.caption = caption;
+    return MenuNode{QString::fromLatin1(name), &item, -1, std::move(click), std::move(children)};
+}
+
+} // namespace
+
+FrmMain::FrmMain(Program &owner)
+    : program(owner), mod(owner.mod), platform(owner.platform)
+{
+    // The window's design: places, sizes and what shows before the Load event.
+    for (int i = imgBottom.lBound(); i <= imgBottom.uBound(); ++i)
+        place(imgBottom(i), float(32 * i), 216, 32, 16, false);
+    imgBottom(0).setPicture(Picture::Hose);
+
+    place(imgSucker(0), 56, 184, 64, 48, false);
+    imgSucker(0).setPicture(Picture::Funnel);
+    place(imgSucker(1), 128, 184, 64, 56, false);
+    imgSucker(1).setPicture(Picture::Gulp);
+    place(imgBulge, 32, 212, 32, 24, false);
+    imgBulge.setPicture(Picture::Bulge);
+
+    for (int i = imgFallPig.lBound(); i <= imgFallPig.uBound(); ++i)
+        place(imgFallPig(i), float(328 + 8 * i), float(8 + 8 * i), 49, 81, false);
+
+    for (int k = imgStorePig.lBound(); k <= imgStorePig.uBound(); ++k) {
+        const bool onTitle = k <= 4;
+        place(imgStorePig(k), onTitle ? float(8 + 64 * k) : float(8 + 64 * (k - 5)),
+              onTitle ? 8 : 336, 48, 80, onTitle);
+        imgStorePig(k).setPicture(pigPicture(k));
+    }
+
+    place(shpResults, -8, 240, 338, 41, false);
+    place(lblScore, 232, 248, 81, 16, false);
+    lblScore.caption = QStringLiteral("0");
+    for (int i = imgLives.lBound(); i <= imgLives.uBound(); ++i)
+        place(imgLives(i), float(136 + 32 * i), 240, 33, 33, false);
+    place(lblLevel, 8, 247, 121, 16, false);
+    lblLevel.caption = QStringLiteral("Level 1");
+    place(lblMessage, 0, 2, 321, 33, false);
+    lblMessage.tag = QStringLiteral("-1");
+    place(lblGameOver, 0, 56, 321, 41, false);
+    lblGameOver.caption = QStringLiteral("GAME OVER");
+
+    place(lblTitle(0), 65, 104, 199, 37, true);
+    lblTitle(0).caption = QStringLiteral("Skerrow 2");
+    place(lblTitle(1), 110, 144, 109, 17, true);
+    lblTitle(1).caption = kCreditLine;
+    place(lblWeb, 92, 184, 145, 16, true);
+    lblWeb.caption = kHomePageHost;
+
+    place(shpExplosion, 0, 0, 321, 273, false);
+    shpExplosion.fillColor = kRed;
+    place(cmdPaused, 104, 104, 113, 33, false);
+    cmdPaused.caption = QStringLiteral("Paused");
+    place(cmdPlay, 96, 232, 129, 25, true);
+    cmdPlay.caption = QStringLiteral("Play Game");
+
+    timMove.setInterval(400);
+
+    buildMenuBar();
+}
+
+void FrmMain::buildMenuBar()
+{
+    mnuNewGame.shortcut = QStringLiteral("F2");
+    mnuPause.shortcut = QStringLiteral("F3");
+    mnuPause.enabled = false;
+    mnuSound.checked = true;
+    mnuHowtoPlay.shortcut = QStringLiteral("F1");
+
+    std::vector<MenuNode> levels;
+    for (int i = mnuStartingLevel.lBound(); i <= mnuStartingLevel.uBound(); ++i) {
+        mnuStartingLevel(i).caption = QString::number(i);
+        levels.push_back(MenuNode{QStringLiteral("mnuStartingLevel"), &mnuStartingLevel(i), i,
+                                  [this, i] { mnuStartingLevel_Click(*this, i); }, {}});
+    }
+    const char *bossCaptions[] = {"&None", "&Shift", "Letter &B", "&F11"};
+    std::vector<MenuNode> bossKeys;
+    for (int i = mnuBossKey.lBound(); i <= mnuBossKey.uBound(); ++i) {
+        mnuBossKey(i).caption = QString::fromLatin1(bossCaptions[i]);
+        bossKeys.push_back(MenuNode{QStringLiteral("mnuBossKey"), &mnuBossKey(i), i,
+                                    [this, i] { mnuBossKey_Click(*this, i); }, {}});
+    }
+
+    const QString bar = QStringLiteral("-");
+    menuBar_.push_back(node("mnuGame", mnuGame, QStringLiteral("&Game"), {}, {
+        node("mnuNewGame", mnuNewGame, QStringLiteral("&New Game"), [this] { NewGame(); }),
+        node("mnuPause", mnuPause, QStringLiteral("&Pause"), [this] { PauseCommand(); }),
+        node("mnuBar10", mnuBar10, bar),
+        node("mnuHallFame", mnuHallFame, QStringLiteral("&Hall of Fame..."),
+             [this] { mnuHallFame_Click(program); }),
+        node("mnuBar3", mnuBar3, bar),
+        node("mnuExit", mnuExit, QStringLiteral("E&xit"), [this] { ExitCommand(); }),
+    }));
+    menuBar_.push_back(node("mnuOptions", mnuOptions, QStringLiteral("&Options"), {}, {
+        node("mnuGrannyMode", mnuGrannyMode, QStringLiteral("&Granny Mode"),
+             [this] { mnuGrannyMode_Click(*this); }),
+        node("mnuStartingLevelRoot", mnuStartingLevelRoot, QStringLiteral("Starting &level"), {},
+             std::move(levels)),
+        node("mnuBar15", mnuBar15, bar),
+        node("mnuSound", mnuSound, QStringLiteral("&Sound effects"),
+             [this] { mnuSound_Click(*this); }),
+        node("mnuBar8", mnuBar8, bar),
+        node("mnuBossKeyRoot", mnuBossKeyRoot, QStringLiteral("'&Boss Key'"), {},
+             std::move(bossKeys)),
+    }));
+    menuBar_.push_back(node("mnuHelp", mnuHelp, QStringLiteral("&Help"), {}, {
+        node("mnuHowtoPlay", mnuHowtoPlay, QStringLiteral("&How to Play"),
+             [this] { mnuHowtoPlay_Click(program); }),
+        node("mnuHelpBar0", mnuHelpBar0, bar),
+        node("mnuWeb", mnuWeb, QStringLiteral("&Visit ") + kHomePageHost,
+             [this] { mnuWeb_Click(program); }),
+        node("mnuAbout", mnuAbout, QStringLiteral("&About Skerrow..."),
+             [this] { mnuAbout_Click(program); }),
+    }));
+}
+
+bool FrmMain::clickMenu(const QString &name, int index)
+{
+    std::function<const MenuNode *(const std::vector<MenuNode> &)> find =
+        [&](const std::vector<MenuNode> &nodes) -> const MenuNode * {
+        for (const MenuNode &n : nodes) {
+            if (n.name == name && n.index == index && n.click)
+                return &n;
+            if (const MenuNode *found = find(n.children))
+                return found;
+        }
+        return nullptr;
+    };
+    const MenuNode *found = find(menuBar_);
+    if (!found)
+        return false;
+    if (found->item->enabled)
+        found->click();
+    return true;
+}
+
+ScreenState FrmMain::screenState() const
+{
+    if (isTitleShowing())
+        return ScreenState::Title;
+    if (isRoundRunning())
+        return ScreenState::Running;
+    if (isRoundInProgress())
+        return ScreenState::Paused;
+    return ScreenState::Over;
+}
+
+void FrmMain::Form_Load()
+{
+    platform.random.randomize();
+    LoadOptions(*this);
+    LoadHighScores(mod, platform.store);
+    for (Image &icon : imgLives)
+        icon.setPicture(Picture::Icon);
+    for (int i = imgBottom.lBound() + 1; i <= imgBottom.uBound(); ++i)
+        imgBottom(i).setPicture(imgBottom(imgBottom.lBound()).picture);
+    platform.windows.showMainWindow();
+    PlaySound(QStringLiteral("Oink.wav"));
+    platform.windows.setFocus(cmdPlay);
+}
+
+void FrmMain::SetPigKind(int slot, int kind)
+{
+    imgFallPig(slot).tag = QString::number(kind);
+    imgFallPig(slot).setPicture(imgStorePig(kind).picture);
+}
+
+void FrmMain::lblWeb_Click()
+{
+    skerrow::lblWeb_Click(program);
+}
+
+void FrmMain::PlaySound(const QString &name)
+{
+    PlaySoundEffect(*this, name);
+}
+
+} // namespace skerrow

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace skerrow {
+
+// What each pig kind does. Kinds 10 to 12 are the take-off frames of the rocket pig and
+// are never launched, caught or missed.
+struct PigKind {
+    int points;             // when caught
+    bool costsLifeIfMissed;
+    const char *catchSound; // nullptr: none of its own
+    int firstLevel;         // 0: never launched
+};
+
+inline constexpr int kSickPig = 5;
+inline constexpr int kSkullPig = 7;
+inline constexpr int kBombPig = 8;
+inline constexpr int kRocketPig = 9;
+inline constexpr int kRocketFolding = 10;
+inline constexpr int kRocketIgnition = 11;
+
+inline constexpr std::array<PigKind, 13> kPigKinds{{
+    {1, true, nullptr, 1},           // 0 green shirt "1"
+    {2, true, nullptr, 1},           // 1 red shirt "2"
+    {5, true, nullptr, 1},           // 2 blue shirt "5"
+    {10, true, nullptr, 1},          // 3 yellow shirt "10"
+    {25, true, "Jingle.wav", 2},     // 4 super bonus pig
+    {0, false, "Coughing.wav", 3},   // 5 sick pig: spreads sickness
+    {3, true, nullptr, 4},           // 6 nearly invisible pig
+    {0, false, "Aargh.wav", 5},      // 7 skull pig: costs a life when caught
+    {0, false, "Xplosion.wav", 6},   // 8 bomb pig: ends the round when caught
+    {7, false, nullptr, 7},          // 9 rocket pig: takes off instead of being missed
+    {0, false, nullptr, 0},          // 10 parachute folding
+    {0, false, nullptr, 0},          // 11 ignition
+    {0, false, nullptr, 0},          // 12 rising on its flame
+}};
+
+} // namespace skerrow

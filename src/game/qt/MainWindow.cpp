@@ -1,0 +1,221 @@
+#include "game/qt/MainWindow.h"
+
+#include "game/FrmMain.h"
+#include "game/qt/PlayField.h"
+#include "platform/KeyCodes.h"
+#include "platform/qt/Pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace skerrow {
+
+MainWindow::MainWindow(FrmMain &form, QtPlatform &platform, int scale)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint),
+      form_(form),
+      platform_(platform),
+      scale_(scale),
+      playField_(new PlayField(form, scale, this))
+{
+    setWindowTitle(QStringLiteral("Skerrow 2"));
+    setWindowIcon(WindowIcon());
+    setCentralWidget(playField_);
+    // The inner area is exactly the play field; the player cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    QFont buttonFont(QStringLiteral("Liberation Sans"));
+    buttonFont.setPixelSize(11 * scale);
+    buttonFont.setBold(true);
+    cmdPlay_ = new QPushButton(playField_);
+    cmdPaused_ = new QPushButton(playField_);
+    for (QPushButton *button : {cmdPlay_, cmdPaused_}) {
+        button->setFont(buttonFont);
+        // A focused button would take the arrow keys for itself; every key goes to the
+        // game's one key handling first.
+        button->installEventFilter(this);
+    }
+    connect(cmdPlay_, &QPushButton::clicked, this, [this] {
+        if (form_.cmdPlay.visible && form_.cmdPlay.enabled)
+            form_.cmdPlay_Click();
+        afterEvent();
+    });
+    connect(cmdPaused_, &QPushButton::clicked, this, [this] {
+        if (form_.cmdPaused.visible && form_.cmdPaused.enabled)
+            form_.cmdPaused_Click();
+        afterEvent();
+    });
+    connect(playField_, &PlayField::webLinkClicked, this, [this] {
+        form_.lblWeb_Click();
+        afterEvent();
+    });
+    installEventFilter(this);
+
+    buildMenus();
+
+    // One tick per Timer event; events that fall due while a tick runs are not queued.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        form_.timMove_Timer();
+        afterEvent();
+    });
+    auto followTimer = [this] {
+        // An interval change restarts the wait under way, so it takes effect at once.
+        if (form_.timMove.enabled())
+            timer_.start(form_.timMove.interval());
+        else
+            timer_.stop();
+    };
+    form_.timMove.setListener(followTimer);
+    followTimer();
+
+    sync();
+}
+
+void MainWindow::buildMenus()
+{
+    std::function<void(QWidget *, const std::vector<MenuNode> &)> add =
+        [&](QWidget *parent, const std::vector<MenuNode> &nodes) {
+            for (const MenuNode &node : nodes) {
+                if (node.isSeparator()) {
+                    static_cast<QMenu *>(parent)->addSeparator();
+                    continue;
+                }
+                if (!node.children.empty()) {
+                    QMenu *menu = parent == menuBar()
+                                      ? menuBar()->addMenu(node.item->caption)
+                                      : static_cast<QMenu *>(parent)->addMenu(node.item->caption);
+                    menuActions_.push_back({menu->menuAction(), node.item});
+                    add(menu, node.children);
+                    continue;
+                }
+                auto *action = new QAction(node.item->caption, parent);
+                if (!node.item->shortcut.isEmpty())
+                    action->setShortcut(QKeySequence(node.item->shortcut));
+                action->setCheckable(true);
+                std::function<void()> click = node.click;
+                connect(action, &QAction::triggered, this, [this, click] {
+                    click();
+                    afterEvent();
+                });
+                parent->addAction(action);
+                menuActions_.push_back({action, node.item});
+            }
+        };
+    add(menuBar(), form_.menuBar());
+}
+
+void MainWindow::syncButton(QPushButton *button, const Button &model)
+{
+    button->setText(model.caption);
+    button->setGeometry(int(model.left) * scale_, int(model.top) * scale_,
+                        int(model.width) * scale_, int(model.height) * scale_);
+    button->setEnabled(model.enabled);
+    button->setVisible(model.visible);
+}
+
+void MainWindow::sync()
+{
+    for (const MenuBinding &binding : menuActions_) {
+        binding.action->setEnabled(binding.item->enabled);
+        if (binding.action->isCheckable())
+            binding.action->setChecked(binding.item->checked);
+    }
+    syncButton(cmdPlay_, form_.cmdPlay);
+    syncButton(cmdPaused_, form_.cmdPaused);
+    playField_->update();
+}
+
+void MainWindow::afterEvent()
+{
+    platform_.syncViews();
+}
+
+void MainWindow::showCentred()
+{
+    sync();
+    adjustSize();
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - frameGeometry().center() + pos());
+    show();
+    // Under some window managers a new window does not become active by itself, and the
+    // game pauses a round whenever its window is not the active one.
+    raise();
+    activateWindow();
+}
+
+void MainWindow::focusControl(Control &control)
+{
+    if (&control == &form_.cmdPlay)
+        cmdPlay_->setFocus();
+    else if (&control == &form_.cmdPaused)
+        cmdPaused_->setFocus();
+}
+
+void MainWindow::repaintNow()
+{
+    playField_->repaint();
+}
+
+void MainWindow::endProgram()
+{
+    ending_ = true;
+    close();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool onButton = watched == cmdPlay_ || watched == cmdPaused_;
+    if (const int code = VirtualKeyCode(key->key(), key->modifiers()); code != 0) {
+        form_.Form_KeyDown(code, key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+        afterEvent();
+    }
+    if (onButton) {
+        // The key has had its one handling; a button keeps only what makes it a button
+        // (Space clicks it, Tab moves on) so nothing reaches the window a second time.
+        return key->key() != Qt::Key_Space && key->key() != Qt::Key_Tab
+               && key->key() != Qt::Key_Backtab;
+    }
+    // Arrows belong to the funnel.
+    const int qtKey = key->key();
+    return qtKey == Qt::Key_Left || qtKey == Qt::Key_Right || qtKey == Qt::Key_Up
+           || qtKey == Qt::Key_Down;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!ending_) {
+        bool cancel = false;
+        form_.Form_QueryUnload(cancel, 0);
+        afterEvent();
+        if (cancel) {
+            event->ignore();
+            return;
+        }
+        ending_ = true;
+    }
+    timer_.stop();
+    event->accept();
+    QApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        form_.Form_Resize();
+        afterEvent();
+    }
+}
+
+} // namespace skerrow

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/qt/QtPlatform.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+
+namespace skerrow {
+
+// A dialog of the game on screen: closing it in any way runs the form's unload, and the
+// form's own unload (its OK button) ends the dialog.
+class ModalDialog : public QDialog, public View {
+public:
+    static constexpr int kTwipsPerPixel = 15;
+
+    ModalDialog(Form &form, QtPlatform &platform, QWidget *owner)
+        : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                             | Qt::CustomizeWindowHint),
+          form_(form),
+          platform_(platform)
+    {
+    }
+
+    // The dialogs are laid out in twips, fifteen to a pixel.
+    static QRect twips(const Control &control)
+    {
+        return {int(control.left) / kTwipsPerPixel, int(control.top) / kTwipsPerPixel,
+                int(control.width) / kTwipsPerPixel, int(control.height) / kTwipsPerPixel};
+    }
+
+protected:
+    // Runs after every event the dialog forwards to the game.
+    void afterEvent()
+    {
+        platform_.syncViews();
+        if (!form_.isLoaded())
+            done(QDialog::Accepted);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore();
+        if (form_.isLoaded() && !form_.unload())
+            return;
+        afterEvent();
+    }
+
+    QtPlatform &platform() { return platform_; }
+
+private:
+    Form &form_;
+    QtPlatform &platform_;
+};
+
+} // namespace skerrow

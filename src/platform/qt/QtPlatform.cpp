@@ -1,0 +1,141 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "common/modSkerrow.h"
+#include "game/qt/MainWindow.h"
+#include "scores/FrmHallFame.h"
+#include "scores/qt/HallFameDialog.h"
+#include "shell/FrmAbout.h"
+#include "shell/qt/AboutDialog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+#include <QTime>
+
+#include <memory>
+
+namespace skerrow {
+
+QtPlatform::QtPlatform(QString programFolder) : programFolder_(std::move(programFolder)) {}
+
+QString QtPlatform::findProgramFolder()
+{
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    const QString installed = QDir(exeFolder).filePath(QStringLiteral("../share/skerrow"));
+    if (!QFileInfo::exists(QDir(exeFolder).filePath(QStringLiteral("Oink.wav")))
+        && QFileInfo(installed).isDir())
+        return QDir(installed).canonicalPath();
+    return exeFolder;
+}
+
+void QtPlatform::syncViews()
+{
+    if (window_)
+        window_->sync();
+    for (View *dialog : dialogs_)
+        dialog->sync();
+}
+
+void QtPlatform::showMainWindow()
+{
+    window_->showCentred();
+}
+
+WindowState QtPlatform::windowState() const
+{
+    return window_->isMinimized() ? WindowState::Minimized : WindowState::Normal;
+}
+
+void QtPlatform::setWindowState(WindowState state)
+{
+    if (state == WindowState::Minimized)
+        window_->showMinimized();
+    else
+        window_->showNormal();
+}
+
+bool QtPlatform::isMainWindowActive() const
+{
+    return window_->isActiveWindow() && !window_->isMinimized();
+}
+
+void QtPlatform::setFocus(Control &control)
+{
+    window_->focusControl(control);
+}
+
+void QtPlatform::refresh(const Shape &)
+{
+    window_->repaintNow();
+}
+
+void QtPlatform::endProgram()
+{
+    window_->endProgram();
+}
+
+QWidget *QtPlatform::frontWindow() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return window_;
+}
+
+MsgResult QtPlatform::show(const QString &text, MsgIcon icon, MsgButtons buttons)
+{
+    syncViews();
+    const QMessageBox::Icon boxIcon = icon == MsgIcon::Information ? QMessageBox::Information
+                                      : icon == MsgIcon::Question  ? QMessageBox::Question
+                                                                   : QMessageBox::Warning;
+    QMessageBox box(boxIcon, kTitle, text,
+                    buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
+                    frontWindow());
+    // Texts come from the game, but nothing here is ever meant as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == MsgButtons::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    const int answer = box.exec();
+    syncViews();
+    if (buttons == MsgButtons::Ok)
+        return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+void QtPlatform::showModal(Form &form)
+{
+    syncViews();
+    std::unique_ptr<ModalDialog> dialog;
+    if (auto *hallFame = dynamic_cast<FrmHallFame *>(&form))
+        dialog = std::make_unique<HallFameDialog>(*hallFame, *this, frontWindow());
+    else if (auto *about = dynamic_cast<FrmAbout *>(&form))
+        dialog = std::make_unique<AboutDialog>(*about, *this, frontWindow());
+    else
+        return;
+    form.markLoaded();
+    form.load();
+    dialogs_.push_back(dialog.get());
+    dialog->sync();
+    dialog->exec();
+    dialogs_.pop_back();
+    syncViews();
+}
+
+double QtPlatform::secondsSinceMidnight()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtPlatform::pause()
+{
+    QThread::msleep(1);
+}
+
+void QtPlatform::randomize()
+{
+    random_.seed(quint32(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+} // namespace skerrow

@@ -1,0 +1,108 @@
+#include "scores/FrmHallFame.h"
+
+#include "common/modSkerrow.h"
+#include "game/Program.h"
+#include "platform/Platform.h"
+#include "scores/HighScores.h"
+#include "shell/SoundEffects.h"
+
+namespace skerrow {
+
+namespace {
+
+void place(Control &control, float left, float top, float width, float height)
+{
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+}
+
+} // namespace
+
+FrmHallFame::FrmHallFame(Program &program) : program_(program)
+{
+    place(imgHOFIcon, 120, 120, 480, 480);
+    place(lblDesc, 720, 120, 4575, 495);
+    lblDesc.caption = QStringLiteral("Here are the top five pig catchers:");
+    for (int row = 1; row <= 5; ++row) {
+        const float top = float(720 + 360 * (row - 1));
+        place(lblPosition(row), 360, top, 315, 255);
+        lblPosition(row).caption = QString::number(row) + u'.';
+        place(lblName(row), 720, top, row == 1 ? 3615 : 3375, 255);
+        place(lblHighScore(row), 4200, top, 975, 255);
+    }
+    place(txtEnterName, 720, 720, 3375, 285);
+    txtEnterName.visible = false;
+    txtEnterName.maxLength = kMaxNameLength;
+    place(cmdClear, 120, 2760, 1335, 375);
+    cmdClear.caption = QStringLiteral("Clear scores");
+    cmdClear.enabled = false;
+    place(cmdOK, 3960, 2760, 1335, 375);
+    cmdOK.caption = QStringLiteral("OK");
+}
+
+void FrmHallFame::load()
+{
+    imgHOFIcon.setPicture(Picture::Icon);
+    ShowScores();
+    PlaySoundEffect(program_.frmMain, QStringLiteral("Fanfare.wav"));
+}
+
+void FrmHallFame::ShowScores()
+{
+    const ModSkerrow &mod = program_.mod;
+    for (int row = 1; row <= 5; ++row) {
+        const bool filled = mod.lngHighScore[row] != 0;
+        lblName(row).caption = filled ? mod.strHighName[row] : QString();
+        lblHighScore(row).caption = filled ? FormatScore(mod.lngHighScore[row]) : QString();
+    }
+    if (mod.intNewEntry != 0) {
+        lblDesc.caption = QStringLiteral(
+            "Congratulations! You have achieved a high score.\r\nPlease enter your name:");
+        txtEnterName.top = lblName(mod.intNewEntry).top;
+        txtEnterName.visible = true;
+    } else {
+        lblDesc.caption = QStringLiteral("Here are the top five pig catchers:");
+        cmdClear.enabled = true;
+        txtEnterName.visible = false;
+    }
+}
+
+void FrmHallFame::switchToEntry()
+{
+    txtEnterName.text.clear();
+    cmdClear.enabled = false;
+    ShowScores();
+}
+
+void FrmHallFame::cmdOK_Click()
+{
+    if (txtEnterName.visible) {
+        StoreEnteredName(program_.mod, txtEnterName.text);
+        program_.mod.intNewEntry = 0;
+        ShowScores();
+    } else {
+        unload();
+    }
+}
+
+void FrmHallFame::cmdClear_Click()
+{
+    if (program_.platform.messages.show(
+            QStringLiteral("Are you sure that you want to clear the high score table?"),
+            MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
+        return;
+    ClearHighScores(program_.mod);
+    ShowScores();
+    cmdClear.enabled = false;
+}
+
+void FrmHallFame::queryUnload(bool & /*cancel*/)
+{
+    if (txtEnterName.visible)
+        StoreEnteredName(program_.mod, txtEnterName.text);
+    SaveHighScores(program_.mod, program_.platform.store);
+}
+
+} // namespace skerrow

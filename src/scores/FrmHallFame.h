@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace skerrow {
+
+class Program;
+
+// The Hall of Fame dialog. Places and sizes are in twips (15 to a pixel). It holds no
+// data of its own: it shows and changes the table of the shared state.
+class FrmHallFame : public Form {
+public:
+    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kClientWidth = 5400;
+    static constexpr int kClientHeight = 3240;
+
+    explicit FrmHallFame(Program &program);
+
+    QString name() const override { return QStringLiteral("frmHallFame"); }
+    void load() override;
+    void queryUnload(bool &cancel) override;
+
+    void ShowScores();
+    void cmdOK_Click();
+    void cmdClear_Click();
+    // A round that ended while this dialog was open from the menu hands its entry here.
+    void switchToEntry();
+
+    bool isEntryMode() const { return txtEnterName.visible; }
+
+    Image imgHOFIcon;
+    Label lblDesc;
+    ControlArray<Label> lblPosition{1, 5};
+    ControlArray<Label> lblName{1, 5};
+    ControlArray<Label> lblHighScore{1, 5};
+    TextBox txtEnterName;
+    Button cmdClear;
+    Button cmdOK;
+
+private:
+    Program &program_;
+};
+
+} // namespace skerrow

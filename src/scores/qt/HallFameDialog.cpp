@@ -1,0 +1,102 @@
+#include "scores/qt/HallFameDialog.h"
+
+#include "platform/qt/Pictures.h"
+#include "scores/FrmHallFame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace skerrow {
+
+namespace {
+
+// Names come from players and from a file anyone can edit: shown as text, never markup.
+QLabel *plainLabel(QWidget *parent, const Control &place, const QFont &font)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setGeometry(ModalDialog::twips(place));
+    return label;
+}
+
+} // namespace
+
+HallFameDialog::HallFameDialog(FrmHallFame &form, QtPlatform &platform, QWidget *owner)
+    : ModalDialog(form, platform, owner), form_(form)
+{
+    setWindowTitle(QStringLiteral("Skerrow Hall of Fame"));
+    setFixedSize(FrmHallFame::kClientWidth / kTwipsPerPixel, FrmHallFame::kClientHeight / kTwipsPerPixel);
+
+    QFont regular(QStringLiteral("Liberation Sans"));
+    regular.setPixelSize(11);
+    QFont bold = regular;
+    bold.setBold(true);
+
+    auto *icon = new QLabel(this);
+    icon->setGeometry(twips(form.imgHOFIcon));
+    icon->setPixmap(WindowIcon().pixmap(32, 32));
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblDesc_ = plainLabel(this, form.lblDesc, regular);
+    lblDesc_->setWordWrap(true);
+    lblDesc_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (int row = 1; row <= 5; ++row) {
+        plainLabel(this, form.lblPosition(row), bold)->setText(form.lblPosition(row).caption);
+        lblName_[row - 1] = plainLabel(this, form.lblName(row), regular);
+        lblHighScore_[row - 1] = plainLabel(this, form.lblHighScore(row), regular);
+        lblHighScore_[row - 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    txtEnterName_ = new QLineEdit(this);
+    txtEnterName_->setFont(regular);
+    txtEnterName_->setMaxLength(form.txtEnterName.maxLength);
+    txtEnterName_->setStyleSheet(QStringLiteral("color: black"));
+    connect(txtEnterName_, &QLineEdit::textChanged, this,
+            [this](const QString &text) { form_.txtEnterName.text = text; });
+
+    cmdOK_ = new QPushButton(form.cmdOK.caption, this);
+    cmdOK_->setFont(regular);
+    cmdOK_->setGeometry(twips(form.cmdOK));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        form_.cmdOK_Click();
+        afterEvent();
+    });
+    cmdClear_ = new QPushButton(form.cmdClear.caption, this);
+    cmdClear_->setFont(regular);
+    cmdClear_->setGeometry(twips(form.cmdClear));
+    cmdClear_->setAutoDefault(false);
+    connect(cmdClear_, &QPushButton::clicked, this, [this] {
+        form_.cmdClear_Click();
+        afterEvent();
+    });
+    setTabOrder(txtEnterName_, cmdOK_);
+    setTabOrder(cmdOK_, cmdClear_);
+}
+
+void HallFameDialog::sync()
+{
+    lblDesc_->setText(QString(form_.lblDesc.caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    for (int row = 1; row <= 5; ++row) {
+        lblName_[row - 1]->setText(form_.lblName(row).caption);
+        lblHighScore_[row - 1]->setText(form_.lblHighScore(row).caption);
+    }
+    if (txtEnterName_->text() != form_.txtEnterName.text)
+        txtEnterName_->setText(form_.txtEnterName.text);
+    txtEnterName_->setGeometry(twips(form_.txtEnterName));
+    txtEnterName_->setVisible(form_.txtEnterName.visible);
+    // The player types at once when the dialog asks for a name.
+    if (form_.txtEnterName.visible && !entryShown_)
+        txtEnterName_->setFocus();
+    entryShown_ = form_.txtEnterName.visible;
+    cmdClear_->setEnabled(form_.cmdClear.enabled);
+}
+
+void HallFameDialog::reject()
+{
+    cmdOK_->click();
+}
+
+} // namespace skerrow

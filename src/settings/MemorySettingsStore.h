@@ -1,0 +1,33 @@
+#pragma once
+
+#include "settings/SettingsStore.h"
+
+#include <map>
+
+namespace skerrow {
+
+// A settings store in memory, for the headless runner and the tests. It can be told to
+// fail every operation, as a full disk or a locked file would.
+class MemorySettingsStore : public SettingsStore {
+public:
+    using Section = std::map<QString, QString>;
+
+    bool get(const QString &section, const QString &key, QString &value) override;
+    bool save(const QString &section, const QString &key, const QString &value) override;
+    bool deleteKey(const QString &section, const QString &key) override;
+    bool deleteSection(const QString &section) override;
+
+    // Writes whether or not the store is failing: the test's own hand, not the game's.
+    void put(const QString &section, const QString &key, const QString &value)
+    {
+        sections_[section][key] = value;
+    }
+    void setFailing(bool failing) { failing_ = failing; }
+    const std::map<QString, Section> &sections() const { return sections_; }
+
+private:
+    bool failing_ = false;
+    std::map<QString, Section> sections_;
+};
+
+} // namespace skerrow

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace skerrow {
+
+class Program;
+
+// The About box; places and sizes in twips (15 to a pixel).
+class FrmAbout : public Form {
+public:
+    static constexpr int kClientWidth = 5055;
+    static constexpr int kClientHeight = 2520;
+
+    explicit FrmAbout(Program &program);
+
+    QString name() const override { return QStringLiteral("frmAbout"); }
+    void load() override;
+
+    void cmdOK_Click() { unload(); }
+
+    Image imgSkerrowIcon;
+    Label lblTitle;
+    Label lblVersion;
+    Control linSep;  // a line from (left, top) to (left + width, top)
+    ControlArray<Label> lblInfo{0, 1};
+    Label lblWeb;
+    Button cmdOK;
+
+private:
+    Program &program_;
+};
+
+// The system the game runs on, as the About box names it.
+QString OperatingSystemName();
+
+} // namespace skerrow

@@ -1,0 +1,90 @@
+#include "shell/qt/SoundPlayer.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <array>
+#include <map>
+
+namespace skerrow {
+
+// Lives on the sound thread; every QSoundEffect it makes does too.
+class SoundWorker : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+public slots:
+    void preload(const QStringList &paths)
+    {
+        for (const QString &path : paths)
+            effectsFor(path);
+    }
+
+    void play(const QString &path)
+    {
+        Pair &pair = effectsFor(path);
+        // Effects mix unless the playing one is stopped; a new sound cuts the old one
+        // off. Replaying an effect that is still playing does not restart it cleanly, so
+        // each file has two and alternates.
+        QSoundEffect *next = pair[0];
+        if (current_ == pair[0] && current_->isPlaying())
+            next = pair[1];
+        if (current_ && current_ != next)
+            current_->stop();
+        next->stop();
+        next->play();
+        current_ = next;
+    }
+
+private:
+    using Pair = std::array<QSoundEffect *, 2>;
+
+    Pair &effectsFor(const QString &path)
+    {
+        auto found = effects_.find(path);
+        if (found != effects_.end())
+            return found->second;
+        Pair pair{};
+        for (QSoundEffect *&effect : pair) {
+            effect = new QSoundEffect(this);
+            // A missing file stays silent: QSoundEffect reports an error status and plays
+            // nothing, with no message to the player.
+            if (QFileInfo::exists(path))
+                effect->setSource(QUrl::fromLocalFile(path));
+            if (path.endsWith(QLatin1String("Ding.wav")))
+                effect->setVolume(0.6f);  // heard after almost every catch: kept gentle
+        }
+        return effects_.emplace(path, pair).first->second;
+    }
+
+    std::map<QString, Pair> effects_;
+    QSoundEffect *current_ = nullptr;
+};
+
+SoundPlayer::SoundPlayer(const QStringList &preload, QObject *parent) : QObject(parent)
+{
+    thread_.setObjectName(QStringLiteral("sound"));
+    worker_ = new SoundWorker;
+    worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_.start();
+    QMetaObject::invokeMethod(worker_, "preload", Qt::QueuedConnection, Q_ARG(QStringList, preload));
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    thread_.quit();
+    thread_.wait();
+}
+
+void SoundPlayer::play(const QString &path)
+{
+    QMetaObject::invokeMethod(worker_, "play", Qt::QueuedConnection, Q_ARG(QString, path));
+}
+
+} // namespace skerrow
+
+#include "SoundPlayer.moc"

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "settings/MemorySettingsStore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace skerrow {
+
+class Program;
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The script ran out while a modal window was still open.
+struct ScriptEnded {};
+
+// Runs the real game logic from a script of events, with a scripted clock, scripted random
+// numbers, scripted answers and a scripted active window, and prints what the game does.
+class Simulator : public WindowSystem,
+                  public MessageBoxes,
+                  public Dialogs,
+                  public Clock,
+                  public RandomSource,
+                  public SoundOutput,
+                  public DocumentOpener {
+public:
+    // programFolder stands for the folder of the game's executable.
+    Simulator(std::istream &script, std::ostream &out, QString programFolder);
+    ~Simulator() override;
+
+    // Runs the whole script; throws ScriptError with the line number in its message.
+    void run();
+
+    int lineNumber() const { return lineNumber_; }
+
+    // WindowSystem
+    void showMainWindow() override {}
+    WindowState windowState() const override { return windowState_; }
+    void setWindowState(WindowState state) override;
+    bool isMainWindowActive() const override;
+    void setFocus(Control &) override {}
+    void refresh(const Shape &shape) override;
+    void endProgram() override;
+    QString programFolder() const override;
+
+    MsgResult show(const QString &text, MsgIcon icon, MsgButtons buttons) override;
+    void showModal(Form &form) override;
+
+    double secondsSinceMidnight() override;
+    void randomize() override {}
+    double next() override;
+
+    void play(const QString &path) override;
+    bool open(const QString &target) override;
+
+private:
+    struct Modal {
+        Form *form = nullptr;  // null for a message box
+        MsgButtons buttons = MsgButtons::Ok;
+        bool answered = false;
+        MsgResult result = MsgResult::Ok;
+    };
+
+    void runUntil(const std::function<bool()> &done);
+    void execute(const QStringList &words);
+    void executeWhileRunning(const QString &command, const QStringList &args);
+    void click(const QString &control);
+    void close(const QString &form);
+    void start();
+    void emitLine(const QString &line);
+    void flushExplosion();
+    Form *formInFront() const;
+    bool programRunning() const;
+
+    std::istream &script_;
+    std::ostream &out_;
+    QString programFolder_;
+    int lineNumber_ = 0;
+
+    MemorySettingsStore store_;
+    Platform platform_;
+    std::unique_ptr<Program> program_;
+    bool running_ = false;
+    bool ended_ = false;
+
+    WindowState windowState_ = WindowState::Normal;
+    bool focusOther_ = false;
+    std::vector<Modal *> modals_;
+
+    std::mt19937 generator_{1};
+    std::deque<double> queuedRandom_;
+    double clock_ = 0;
+    bool openFails_ = false;
+    QString explosion_;
+};
+
+// Splits a script line into words; "quoted words" may hold spaces, \" and \\.
+QStringList SplitScriptLine(const QString &line);
+QString QuoteText(const QString &text);
+
+} // namespace skerrow

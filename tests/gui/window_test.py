@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""The game in a real window: the title screen opens at its exact size, becomes the active
+window (so a round would not pause itself), draws the title on cyan and plays its oink; then
+a round started and steered with real key presses runs without pausing itself."""
+
+import os
+import sys
+import tempfile
+import time
+
+from desktop import CYAN, Game, Recording, require_desktop, screenshot, wait_for
+
+
+def main(build_bin):
+    require_desktop()
+    recording = Recording(os.path.join(tempfile.mkdtemp(), "startup.wav"))
+    with recording:
+        game = Game(build_bin)
+        wait_for("the game to become the active window", game.is_active)
+        shot, field = game.play_field()
+        # The oink lasts half a second: let it finish inside the recording.
+        time.sleep(1.0)
+    try:
+        check_title(shot, field, recording)
+        play_a_little(game, field)
+    finally:
+        log = game.stop()
+    print(log)
+
+
+def check_title(shot, field, recording):
+
+    left, top, width, height = field
+    assert (width, height) == (320, 270), f"inner area {width}x{height}"
+    assert top + height == shot.height and left == 0, "the play field fills the window below the menu bar"
+
+    def inside(x, y, w, h):
+        return (left + x, top + y, w, h)
+
+    # The background is cyan wherever nothing is drawn: a strip between the title and the
+    # pig pictures, and the bottom corners.
+    for box in (inside(0, 90, 320, 12), inside(0, 200, 80, 30), inside(240, 200, 80, 30)):
+        assert shot.count(box, lambda p: p != CYAN) == 0, f"not cyan at {box}"
+    # The title "Skerrow 2" is drawn in black in its box.
+    assert shot.count(inside(65, 104, 199, 37), lambda p: p == (0, 0, 0)) > 300, "no title"
+    # The home-page link is blue, the row of pig pictures is not cyan.
+    assert shot.count(inside(92, 184, 145, 16), lambda p: p == (0, 0, 255)) > 50, "no link"
+    assert shot.count(inside(8, 8, 48, 80), lambda p: p != CYAN) > 200, "no pig pictures"
+
+    stats = recording.stats()
+    assert stats["sound_duration"] >= 0.3, f"the oink was not heard: {stats}"
+    print("window test: inner area 320x270, active, title drawn, oink heard "
+          f"({stats['sound_duration']:.2f} s)")
+
+
+def play_a_little(game, field):
+    left, top = field[0], field[1]
+
+    def hose_shown(x):
+        # Rows 220 to 228 hold only the hose, the funnel's own hose and a bulge.
+        shot = screenshot(game.window)
+        return shot.count((left + x, top + 220, 24, 8), lambda p: p != CYAN) > 100
+
+    # Play Game has the focus: Space presses it. The round shows the hose left of the funnel.
+    game.keys("space")
+    wait_for("the round to start", lambda: hose_shown(100))
+    # Three steps left: segment 3 (x 96..127) goes, the funnel now stands at x 32.
+    game.keys("Left", "Left", "Left")
+    wait_for("the funnel to move left", lambda: not hose_shown(100))
+    assert hose_shown(4), "segment 0 is still left of the funnel"
+
+    # While the window is in front the round runs on: the pigs keep falling.
+    frames = []
+    for _ in range(6):
+        time.sleep(0.5)
+        assert game.is_active(), "the game lost the focus"
+        frames.append(screenshot(game.window).pixels)
+    changes = sum(1 for a, b in zip(frames, frames[1:]) if a != b)
+    assert changes >= 4, f"the field stood still ({changes} changes): the round paused itself"
+    print("round test: the funnel moved with the arrow keys and the round kept running")
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, os.path.dirname(__file__))
+    main(sys.argv[1])

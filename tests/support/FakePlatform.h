@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "settings/MemorySettingsStore.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <random>
+
+namespace skerrow::testing {
+
+// Every platform service, scripted: answers and random numbers are queued, everything the
+// game asks for is recorded.
+class FakePlatform : public WindowSystem, public MessageBoxes, public Dialogs, public Clock,
+                     public RandomSource, public SoundOutput, public DocumentOpener {
+public:
+    FakePlatform() : platform{*this, *this, *this, *this, *this, *this, store, *this} {}
+
+    void showMainWindow() override { shown = true; }
+    WindowState windowState() const override { return state; }
+    void setWindowState(WindowState newState) override { state = newState; }
+    bool isMainWindowActive() const override { return active; }
+    void setFocus(Control &control) override { focused = &control; }
+    void refresh(const Shape &) override { ++refreshes; }
+    void endProgram() override { ended = true; }
+    QString programFolder() const override { return folder; }
+
+    MsgResult show(const QString &text, MsgIcon, MsgButtons) override;
+    void showModal(Form &form) override;
+
+    double secondsSinceMidnight() override;
+    void randomize() override {}
+    double next() override;
+
+    void play(const QString &path) override { sounds << path; }
+    bool open(const QString &target) override
+    {
+        opened << target;
+        return openSucceeds;
+    }
+
+    MemorySettingsStore store;
+    Platform platform;
+
+    QString folder = QStringLiteral("/opt/skerrow");
+    WindowState state = WindowState::Normal;
+    bool active = true;
+    bool shown = false;
+    bool ended = false;
+    bool openSucceeds = true;
+    Control *focused = nullptr;
+    int refreshes = 0;
+    double clock = 0;
+    std::deque<double> randomNumbers;  // drawn first; then a fixed-seed generator
+    std::mt19937 generator{1};
+    std::deque<MsgResult> answers;
+    QStringList messages;
+    QStringList sounds;
+    QStringList opened;
+    QStringList dialogs;
+};
+
+} // namespace skerrow::testing
