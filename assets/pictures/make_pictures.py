@@ -54,6 +54,8 @@ def load_map_file(filename):
             m = header.match(line)
             if m:
                 name = m.group(1)
+                if name in parts:
+                    raise SystemExit(f"{where}: [{name}] is defined twice")
                 x, y = int(m.group(2) or 0), int(m.group(3) or 0)
                 current = Part(name, x, y, [], legend, where)
                 parts[name] = current
@@ -61,6 +63,8 @@ def load_map_file(filename):
                 m = re.match(r"^\s*(\S)\s*=\s*([\w#]+)\s*$", line)
                 if not m:
                     raise SystemExit(f"{where}: expected a legend line 'c = colour'")
+                if m.group(1) in legend:
+                    raise SystemExit(f"{where}: '{m.group(1)}' is in the legend twice")
                 legend[m.group(1)] = m.group(2)
             else:
                 if " " in line.strip():
@@ -86,6 +90,8 @@ def load_colours():
             m = re.match(r"^(\w+)\s*=\s*(#[0-9a-fA-F]{6}|\w+)\s*(?:#.*)?$", line)
             if not m:
                 raise SystemExit(f"colours.txt:{number}: expected 'name = #rrggbb' or 'name = name'")
+            if m.group(1) in named:
+                raise SystemExit(f"colours.txt:{number}: '{m.group(1)}' is named twice")
             named[m.group(1)] = m.group(2)
     return named
 
