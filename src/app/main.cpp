@@ -26,9 +26,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skerrow"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Skerrow 2"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.Skerrow"));
+    QApplication::setDesktopFileName(QStringLiteral("example.skerrow.Skerrow"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -44,6 +44,12 @@ public:
 
     int lineNumber() const { return lineNumber_; }
 
+    // For harnesses that check the game between the lines they feed.
+    const Program &program() const { return *program_; }
+    const MemorySettingsStore &store() const { return store_; }
+    bool programRunning() const;
+    bool modalOpen() const { return !modals_.empty(); }
+
     // WindowSystem
     void showMainWindow() override {}
     WindowState windowState() const override { return windowState_; }
@@ -81,7 +87,6 @@ private:
     void emitLine(const QString &line);
     void flushExplosion();
     Form *formInFront() const;
-    bool programRunning() const;
 
     std::istream &script_;
     std::ostream &out_;
