@@ -93,10 +93,13 @@ void FrmMain::buildMenuBar()
     mnuPause.enabled = false;
     mnuSound.checked = true;
     mnuHowtoPlay.shortcut = QStringLiteral("F1");
+    for (MenuItem *item : {&mnuPause, &mnuGrannyMode, &mnuSound})
+        item->checkable = true;
 
     std::vector<MenuNode> levels;
     for (int i = mnuStartingLevel.lBound(); i <= mnuStartingLevel.uBound(); ++i) {
         mnuStartingLevel(i).caption = QString::number(i);
+        mnuStartingLevel(i).checkable = true;
         levels.push_back(MenuNode{QStringLiteral("mnuStartingLevel"), &mnuStartingLevel(i), i,
                                   [this, i] { mnuStartingLevel_Click(*this, i); }, {}});
     }
@@ -104,6 +107,7 @@ void FrmMain::buildMenuBar()
     std::vector<MenuNode> bossKeys;
     for (int i = mnuBossKey.lBound(); i <= mnuBossKey.uBound(); ++i) {
         mnuBossKey(i).caption = QString::fromLatin1(bossCaptions[i]);
+        mnuBossKey(i).checkable = true;
         bossKeys.push_back(MenuNode{QStringLiteral("mnuBossKey"), &mnuBossKey(i), i,
                                     [this, i] { mnuBossKey_Click(*this, i); }, {}});
     }
@@ -182,7 +186,7 @@ void FrmMain::Form_Load()
     for (int i = imgBottom.lBound() + 1; i <= imgBottom.uBound(); ++i)
         imgBottom(i).setPicture(imgBottom(imgBottom.lBound()).picture);
     platform.windows.showMainWindow();
-    PlaySound(QStringLiteral("Oink.wav"));
+    PlaySoundEffect(*this, QStringLiteral("Oink.wav"));
     platform.windows.setFocus(cmdPlay);
 }
 
@@ -195,11 +199,6 @@ void FrmMain::SetPigKind(int slot, int kind)
 void FrmMain::lblWeb_Click()
 {
     skerrow::lblWeb_Click(program);
-}
-
-void FrmMain::PlaySound(const QString &name)
-{
-    PlaySoundEffect(*this, name);
 }
 
 } // namespace skerrow

@@ -110,7 +110,6 @@ public:
 
 private:
     void buildMenuBar();
-    void PlaySound(const QString &name);
 
     std::vector<MenuNode> menuBar_;
 };

@@ -31,7 +31,7 @@ inline constexpr std::array<PigKind, 13> kPigKinds{{
     {0, false, "Coughing.wav", 3},   // 5 sick pig: spreads sickness
     {3, true, nullptr, 4},           // 6 nearly invisible pig
     {0, false, "Aargh.wav", 5},      // 7 skull pig: costs a life when caught
-    {0, false, "Xplosion.wav", 6},   // 8 bomb pig: ends the round when caught
+    {0, false, nullptr, 6},          // 8 bomb pig: its explosion ends the round at once
     {7, false, nullptr, 7},          // 9 rocket pig: takes off instead of being missed
     {0, false, nullptr, 0},          // 10 parachute folding
     {0, false, nullptr, 0},          // 11 ignition

@@ -56,6 +56,7 @@ struct TextBox : Control {
 
 struct MenuItem {
     QString caption;
+    bool checkable = false;  // shows a check mark when checked
     bool checked = false;
     bool enabled = true;
     QString tag;

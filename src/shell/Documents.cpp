@@ -41,7 +41,7 @@ void lblWeb_Click(Program &program)
 
 void mnuAbout_Click(Program &program)
 {
-    FrmAbout dialog(program);
+    FrmAbout dialog;
     program.frmAbout = &dialog;
     program.platform.dialogs.showModal(dialog);
     program.frmAbout = nullptr;

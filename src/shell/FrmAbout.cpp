@@ -1,7 +1,6 @@
 #include "shell/FrmAbout.h"
 
 #include "common/modSkerrow.h"
-#include "game/Program.h"
 
 #include <QSysInfo>
 
@@ -19,7 +18,7 @@ void place(Control &control, float left, float top, float width, float height)
 
 } // namespace
 
-FrmAbout::FrmAbout(Program &program) : program_(program)
+FrmAbout::FrmAbout()
 {
     place(imgSkerrowIcon, 120, 120, 495, 495);
     place(lblTitle, 720, 120, 3135, 255);
@@ -44,7 +43,6 @@ void FrmAbout::load()
                              .arg(kVersionMinor)
                              .arg(kVersionRevision)
                              .arg(OperatingSystemName());
-    (void)program_;
 }
 
 QString OperatingSystemName()

@@ -5,15 +5,13 @@
 
 namespace skerrow {
 
-class Program;
-
 // The About box; places and sizes in twips (15 to a pixel).
 class FrmAbout : public Form {
 public:
     static constexpr int kClientWidth = 5055;
     static constexpr int kClientHeight = 2520;
 
-    explicit FrmAbout(Program &program);
+    FrmAbout();
 
     QString name() const override { return QStringLiteral("frmAbout"); }
     void load() override;
@@ -27,9 +25,6 @@ public:
     ControlArray<Label> lblInfo{0, 1};
     Label lblWeb;
     Button cmdOK;
-
-private:
-    Program &program_;
 };
 
 // The system the game runs on, as the About box names it.

@@ -108,7 +108,13 @@ QString QuoteText(const QString &text)
 }
 
 Simulator::Simulator(std::istream &script, std::ostream &out, QString programFolder)
-    : script_(script),
+    : Simulator([&script](std::string &line) { return bool(std::getline(script, line)); }, out,
+                std::move(programFolder))
+{
+}
+
+Simulator::Simulator(LineSource source, std::ostream &out, QString programFolder)
+    : nextLine_(std::move(source)),
       out_(out),
       programFolder_(std::move(programFolder)),
       platform_{*this, *this, *this, *this, *this, *this, store_, *this},
@@ -131,7 +137,7 @@ void Simulator::runUntil(const std::function<bool()> &done)
     const bool nested = !modals_.empty();
     std::string raw;
     while (!done()) {
-        if (!std::getline(script_, raw)) {
+        if (!nextLine_(raw)) {
             if (nested)
                 throw ScriptEnded{};
             return;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -35,8 +36,13 @@ class Simulator : public WindowSystem,
                   public SoundOutput,
                   public DocumentOpener {
 public:
+    // Gives the next script line, or false at the end. It is called between events, also
+    // while a modal window is open, so a harness can check the game at every step.
+    using LineSource = std::function<bool(std::string &line)>;
+
     // programFolder stands for the folder of the game's executable.
     Simulator(std::istream &script, std::ostream &out, QString programFolder);
+    Simulator(LineSource source, std::ostream &out, QString programFolder);
     ~Simulator() override;
 
     // Runs the whole script; throws ScriptError with the line number in its message.
@@ -88,7 +94,7 @@ private:
     void flushExplosion();
     Form *formInFront() const;
 
-    std::istream &script_;
+    LineSource nextLine_;
     std::ostream &out_;
     QString programFolder_;
     int lineNumber_ = 0;

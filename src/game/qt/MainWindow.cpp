@@ -99,7 +99,7 @@ void MainWindow::buildMenus()
                 auto *action = new QAction(node.item->caption, parent);
                 if (!node.item->shortcut.isEmpty())
                     action->setShortcut(QKeySequence(node.item->shortcut));
-                action->setCheckable(true);
+                action->setCheckable(node.item->checkable);
                 std::function<void()> click = node.click;
                 connect(action, &QAction::triggered, this, [this, click] {
                     click();

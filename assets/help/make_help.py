@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Build the game's help page Help.htm from Help.template.htm.
+
+The template is plain HTML with placeholders of the form {{png:NAME}}, each
+replaced by the picture assets/pictures/NAME.png as a base64 data: URI, so
+the page is one self-contained file that works offline. Before anything is
+written the finished page is checked: it must parse, its elements must nest,
+every <img> needs an alt text, every link must stay inside the page (the
+game's home page is the one allowed exception) and the file must stay small.
+
+Only the Python standard library is used; the output depends on nothing but
+the template and the pictures, so running it again gives the same bytes.
+
+Usage: python3 make_help.py            write Help.htm next to this script
+       python3 make_help.py --check    exit 1 if Help.htm is out of date
+       python3 make_help.py -o PATH    write the page somewhere else
+"""
+
+import argparse
+import base64
+import html.parser
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TEMPLATE = os.path.join(HERE, "Help.template.htm")
+OUTPUT = os.path.join(HERE, "Help.htm")
+PICTURES = os.path.normpath(os.path.join(HERE, "..", "pictures"))
+
+HOME_PAGE = "https://www.skerrow.example"
+MAX_BYTES = 150 * 1024
+
+PLACEHOLDER = re.compile(r"\{\{\s*png:([A-Za-z0-9_-]+)\s*\}\}")
+VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
+        "meta", "source", "track", "wbr"}
+URL_ATTRS = {"src", "href", "srcset", "action", "poster", "data", "cite",
+             "formaction", "background", "xlink:href"}
+# Words that belong to the game's makers' papers, not to a page for players.
+FORBIDDEN = [re.compile(p, re.I) for p in (
+    r"\bspec(ification)?s?\b", r"\bPart \d+\.\d+", r"/work/")]
+
+
+class PageError(Exception):
+    """The page breaks one of the rules above; the message says where."""
+
+
+def data_uri(name, pictures=PICTURES):
+    path = os.path.join(pictures, name + ".png")
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as e:
+        raise PageError(f"picture {name}.png: {e.strerror}") from None
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        raise PageError(f"picture {name}.png is not a PNG file")
+    return "data:image/png;base64," + base64.b64encode(data).decode("ascii")
+
+
+def render(template, pictures=PICTURES):
+    """The template with every {{png:NAME}} replaced by its data URI."""
+    cache = {}
+
+    def picture(match):
+        name = match.group(1)
+        if name not in cache:
+            cache[name] = data_uri(name, pictures)
+        return cache[name]
+
+    page = PLACEHOLDER.sub(picture, template)
+    leftover = re.search(r"\{\{.*?\}\}", page)
+    if leftover:
+        raise PageError(f"unknown placeholder {leftover.group(0)}")
+    return page
+
+
+class _Checker(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.problems, self.stack, self.ids, self.fragments = [], [], set(), []
+        self.has_lang = self.has_title = False
+
+    def _where(self):
+        return "line %d" % self.getpos()[0]
+
+    def handle_starttag(self, tag, attrs):
+        self._attrs(tag, attrs)
+        if tag not in VOID:
+            self.stack.append((tag, self._where()))
+
+    def handle_startendtag(self, tag, attrs):
+        self._attrs(tag, attrs)
+        if tag not in VOID:
+            self.problems.append(f"{self._where()}: <{tag}/> is not a void element")
+
+    def handle_endtag(self, tag):
+        if tag in VOID:
+            self.problems.append(f"{self._where()}: end tag </{tag}> of a void element")
+        elif not self.stack or self.stack[-1][0] != tag:
+            open_tag = self.stack[-1][0] if self.stack else "nothing"
+            self.problems.append(f"{self._where()}: </{tag}> closes <{open_tag}>")
+        else:
+            self.stack.pop()
+
+    def _attrs(self, tag, attrs):
+        values = dict(attrs)
+        if tag == "html":
+            self.has_lang = values.get("lang") == "en"
+        if tag == "title":
+            self.has_title = True
+        if tag == "img" and not (values.get("alt") or "").strip():
+            self.problems.append(f"{self._where()}: <img> without an alt text")
+        if "id" in values:
+            if values["id"] in self.ids:
+                self.problems.append(f"{self._where()}: id {values['id']!r} used twice")
+            self.ids.add(values["id"])
+        for name, value in attrs:
+            if name not in URL_ATTRS or value is None:
+                continue
+            if value.startswith("#"):
+                self.fragments.append((value[1:], self._where()))
+            elif value.startswith("data:image/png;base64,") and name in ("src", "href"):
+                pass
+            elif tag == "a" and name == "href" and value == HOME_PAGE:
+                pass
+            else:
+                self.problems.append(
+                    f"{self._where()}: {name}={value[:60]!r} points outside the page")
+
+
+def check(page):
+    """Raise PageError listing every rule the finished page breaks."""
+    checker = _Checker()
+    checker.feed(page)
+    checker.close()
+    problems = checker.problems
+    problems += [f"{where}: <{tag}> is never closed" for tag, where in checker.stack]
+    problems += [f"{where}: link to #{frag}, which no element has as its id"
+                 for frag, where in checker.fragments if frag not in checker.ids]
+    if not page.startswith("<!DOCTYPE html>"):
+        problems.append("the page does not start with <!DOCTYPE html>")
+    if not checker.has_lang:
+        problems.append('<html> lacks lang="en"')
+    if not checker.has_title:
+        problems.append("the page has no <title>")
+    for url in re.findall(r"(?i)\b(?:https?|ftp)://[^\s\"'<>)]*", page):
+        if url != HOME_PAGE:
+            problems.append(f"outside address {url!r}")
+    if page.count(HOME_PAGE) > 1:
+        problems.append("the home page address is given more than once")
+    if re.search(r"(?i)url\(\s*(?!['\"]?data:image/png;base64,)", page) or "@import" in page:
+        problems.append("the style sheet loads something from outside the page")
+    text = re.sub(r"data:image/png;base64,[A-Za-z0-9+/=]+", "", page)
+    for pattern in FORBIDDEN:
+        m = pattern.search(text)
+        if m:
+            problems.append(f"the page mentions {m.group(0)!r}")
+    size = len(page.encode("utf-8"))
+    if size > MAX_BYTES:
+        problems.append(f"the page is {size} bytes, more than {MAX_BYTES}")
+    if problems:
+        raise PageError("\n".join(problems))
+
+
+def build(template_path=TEMPLATE, pictures=PICTURES):
+    """The finished, checked page as bytes."""
+    with open(template_path, encoding="utf-8") as f:
+        template = f.read()
+    page = render(template, pictures)
+    check(page)
+    return page.encode("utf-8")
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="Build Help.htm from its template.")
+    parser.add_argument("-o", "--output", default=OUTPUT, help="where to write the page")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 if the page on disk differs")
+    args = parser.parse_args(argv)
+    try:
+        page = build()
+    except PageError as e:
+        print(f"make_help.py: {e}", file=sys.stderr)
+        return 1
+    if args.check:
+        try:
+            with open(args.output, "rb") as f:
+                current = f.read()
+        except OSError:
+            current = None
+        if current != page:
+            print(f"make_help.py: {args.output} is out of date; run make_help.py",
+                  file=sys.stderr)
+            return 1
+        return 0
+    with open(args.output, "wb") as f:
+        f.write(page)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
