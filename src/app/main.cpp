@@ -24,28 +24,53 @@ const QStringList kSounds = {
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skerrow"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("example.skerrow.Skerrow"));
 
+    // The command line is read before any window system is touched, so --help and
+    // --version answer on a terminal with no display at all.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Skerrow 2: catch the parachuting pigs with your vacuum funnel."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help and quit."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Show the version and quit."));
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
     QCommandLineOption scaleOption(QStringLiteral("scale"),
                                    QStringLiteral("Draw the game N times as large (1 to 4)."),
                                    QStringLiteral("N"), QStringLiteral("1"));
     parser.addOption(scaleOption);
-    parser.process(app);
-
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("unexpected argument: ") + parser.positionalArguments().first()
+                                  : parser.errorText();
+        std::fprintf(stderr, "skerrow: %s\nTry 'skerrow --help'.\n", qPrintable(error));
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        QString help = parser.helpText();
+        help.replace(QLatin1String("<executable_name>"), QLatin1String("skerrow"));
+        std::fputs(qPrintable(help), stdout);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("skerrow %s\n", qPrintable(QApplication::applicationVersion()));
+        return 0;
+    }
     bool scaleOk = false;
     const int scale = parser.value(scaleOption).toInt(&scaleOk);
     if (!scaleOk || scale < 1 || scale > 4) {
         std::fprintf(stderr, "skerrow: --scale takes a whole number from 1 to 4\n");
         return 2;
     }
+
+    QApplication app(argc, argv);
 
     using namespace skerrow;
     QtPlatform windows(QtPlatform::findProgramFolder());

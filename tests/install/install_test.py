@@ -74,9 +74,10 @@ def main(build, source):
                                            "example.skerrow.Skerrow.png")), size
 
     game = os.path.join(prefix, "bin", "skerrow")
-    offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    assert run(game, "--version", env=offscreen).strip() == "skerrow 2.0.0"
-    assert "--scale" in run(game, "--help", env=offscreen)
+    # A terminal with no display at all still gets its answers.
+    no_display = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+    assert run(game, "--version", env=no_display).strip() == "skerrow 2.0.0"
+    assert "--scale" in run(game, "--help", env=no_display)
 
     # The build tree is a program folder of its own; the installed game finds share/skerrow.
     check_opening(os.path.join(build, "bin"), os.path.join(build, "bin"))
@@ -92,7 +93,7 @@ def main(build, source):
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
     assert run(os.path.join(unpacked, "usr", "bin", "skerrow"), "--version",
-               env=offscreen).strip() == "skerrow 2.0.0"
+               env=no_display).strip() == "skerrow 2.0.0"
     for folder in (prefix, packages):
         shutil.rmtree(folder, ignore_errors=True)
     print(f"install test: installed, validated, packaged {deb}; F1 and Visit reach the handler")
