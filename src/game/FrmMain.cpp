@@ -12,15 +12,6 @@ namespace skerrow {
 
 namespace {
 
-void place(Control &control, float left, float top, float width, float height, bool visible)
-{
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    control.visible = visible;
-}
-
 MenuNode node(const char *name, MenuItem &item, const QString &caption,
               std::function<void()> click = {}, std::vector<MenuNode> children = {})
 {
@@ -35,50 +26,50 @@ FrmMain::FrmMain(Program &owner)
 {
     // The window's design: places, sizes and what shows before the Load event.
     for (int i = imgBottom.lBound(); i <= imgBottom.uBound(); ++i)
-        place(imgBottom(i), float(32 * i), 216, 32, 16, false);
+        Place(imgBottom(i), float(32 * i), 216, 32, 16, false);
     imgBottom(0).setPicture(Picture::Hose);
 
-    place(imgSucker(0), 56, 184, 64, 48, false);
+    Place(imgSucker(0), 56, 184, 64, 48, false);
     imgSucker(0).setPicture(Picture::Funnel);
-    place(imgSucker(1), 128, 184, 64, 56, false);
+    Place(imgSucker(1), 128, 184, 64, 56, false);
     imgSucker(1).setPicture(Picture::Gulp);
-    place(imgBulge, 32, 212, 32, 24, false);
+    Place(imgBulge, 32, 212, 32, 24, false);
     imgBulge.setPicture(Picture::Bulge);
 
     for (int i = imgFallPig.lBound(); i <= imgFallPig.uBound(); ++i)
-        place(imgFallPig(i), float(328 + 8 * i), float(8 + 8 * i), 49, 81, false);
+        Place(imgFallPig(i), float(328 + 8 * i), float(8 + 8 * i), 49, 81, false);
 
     for (int k = imgStorePig.lBound(); k <= imgStorePig.uBound(); ++k) {
         const bool onTitle = k <= 4;
-        place(imgStorePig(k), onTitle ? float(8 + 64 * k) : float(8 + 64 * (k - 5)),
+        Place(imgStorePig(k), onTitle ? float(8 + 64 * k) : float(8 + 64 * (k - 5)),
               onTitle ? 8 : 336, 48, 80, onTitle);
         imgStorePig(k).setPicture(pigPicture(k));
     }
 
-    place(shpResults, -8, 240, 338, 41, false);
-    place(lblScore, 232, 248, 81, 16, false);
+    Place(shpResults, -8, 240, 338, 41, false);
+    Place(lblScore, 232, 248, 81, 16, false);
     lblScore.caption = QStringLiteral("0");
     for (int i = imgLives.lBound(); i <= imgLives.uBound(); ++i)
-        place(imgLives(i), float(136 + 32 * i), 240, 33, 33, false);
-    place(lblLevel, 8, 247, 121, 16, false);
+        Place(imgLives(i), float(136 + 32 * i), 240, 33, 33, false);
+    Place(lblLevel, 8, 247, 121, 16, false);
     lblLevel.caption = QStringLiteral("Level 1");
-    place(lblMessage, 0, 2, 321, 33, false);
+    Place(lblMessage, 0, 2, 321, 33, false);
     lblMessage.tag = QStringLiteral("-1");
-    place(lblGameOver, 0, 56, 321, 41, false);
+    Place(lblGameOver, 0, 56, 321, 41, false);
     lblGameOver.caption = QStringLiteral("GAME OVER");
 
-    place(lblTitle(0), 65, 104, 199, 37, true);
+    Place(lblTitle(0), 65, 104, 199, 37, true);
     lblTitle(0).caption = QStringLiteral("Skerrow 2");
-    place(lblTitle(1), 110, 144, 109, 17, true);
+    Place(lblTitle(1), 110, 144, 109, 17, true);
     lblTitle(1).caption = kCreditLine;
-    place(lblWeb, 92, 184, 145, 16, true);
+    Place(lblWeb, 92, 184, 145, 16, true);
     lblWeb.caption = kHomePageHost;
 
-    place(shpExplosion, 0, 0, 321, 273, false);
+    Place(shpExplosion, 0, 0, 321, 273, false);
     shpExplosion.fillColor = kRed;
-    place(cmdPaused, 104, 104, 113, 33, false);
+    Place(cmdPaused, 104, 104, 113, 33, false);
     cmdPaused.caption = QStringLiteral("Paused");
-    place(cmdPlay, 96, 232, 129, 25, true);
+    Place(cmdPlay, 96, 232, 129, 25, true);
     cmdPlay.caption = QStringLiteral("Play Game");
 
     timMove.setInterval(400);

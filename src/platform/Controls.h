@@ -21,6 +21,17 @@ struct Control {
     QString tag;
 };
 
+// Sets a control's box and visibility, as the window's design gives them.
+inline void Place(Control &control, float left, float top, float width, float height,
+                  bool visible = true)
+{
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    control.visible = visible;
+}
+
 struct Label : Control {
     QString caption;
 };

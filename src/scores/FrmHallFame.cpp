@@ -8,37 +8,25 @@
 
 namespace skerrow {
 
-namespace {
-
-void place(Control &control, float left, float top, float width, float height)
-{
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-}
-
-} // namespace
-
 FrmHallFame::FrmHallFame(Program &program) : program_(program)
 {
-    place(imgHOFIcon, 120, 120, 480, 480);
-    place(lblDesc, 720, 120, 4575, 495);
+    Place(imgHOFIcon, 120, 120, 480, 480);
+    Place(lblDesc, 720, 120, 4575, 495);
     lblDesc.caption = QStringLiteral("Here are the top five pig catchers:");
     for (int row = 1; row <= 5; ++row) {
         const float top = float(720 + 360 * (row - 1));
-        place(lblPosition(row), 360, top, 315, 255);
+        Place(lblPosition(row), 360, top, 315, 255);
         lblPosition(row).caption = QString::number(row) + u'.';
-        place(lblName(row), 720, top, row == 1 ? 3615 : 3375, 255);
-        place(lblHighScore(row), 4200, top, 975, 255);
+        Place(lblName(row), 720, top, row == 1 ? 3615 : 3375, 255);
+        Place(lblHighScore(row), 4200, top, 975, 255);
     }
-    place(txtEnterName, 720, 720, 3375, 285);
+    Place(txtEnterName, 720, 720, 3375, 285);
     txtEnterName.visible = false;
     txtEnterName.maxLength = kMaxNameLength;
-    place(cmdClear, 120, 2760, 1335, 375);
+    Place(cmdClear, 120, 2760, 1335, 375);
     cmdClear.caption = QStringLiteral("Clear scores");
     cmdClear.enabled = false;
-    place(cmdOK, 3960, 2760, 1335, 375);
+    Place(cmdOK, 3960, 2760, 1335, 375);
     cmdOK.caption = QStringLiteral("OK");
 }
 

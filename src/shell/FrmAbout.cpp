@@ -6,32 +6,20 @@
 
 namespace skerrow {
 
-namespace {
-
-void place(Control &control, float left, float top, float width, float height)
-{
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-}
-
-} // namespace
-
 FrmAbout::FrmAbout()
 {
-    place(imgSkerrowIcon, 120, 120, 495, 495);
-    place(lblTitle, 720, 120, 3135, 255);
+    Place(imgSkerrowIcon, 120, 120, 495, 495);
+    Place(lblTitle, 720, 120, 3135, 255);
     lblTitle.caption = kTitle;
-    place(lblVersion, 720, 420, 3135, 255);
-    place(linSep, 720, 720, 4200, 0);
-    place(lblInfo(0), 720, 960, 4335, 615);
+    Place(lblVersion, 720, 420, 3135, 255);
+    Place(linSep, 720, 720, 4200, 0);
+    Place(lblInfo(0), 720, 960, 4335, 615);
     lblInfo(0).caption = QStringLiteral("Written by the Skerrow pig wranglers.\n"
                                         "Free to play, share and change.");
-    place(lblInfo(1), 720, 1560, 3855, 255);
-    place(lblWeb, 120, 2160, 1860, 195);
+    Place(lblInfo(1), 720, 1560, 3855, 255);
+    Place(lblWeb, 120, 2160, 1860, 195);
     lblWeb.caption = kHomePageHost;
-    place(cmdOK, 3480, 2040, 1455, 375);
+    Place(cmdOK, 3480, 2040, 1455, 375);
     cmdOK.caption = QStringLiteral("OK");
 }
 

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 
+class QLabel;
+
 namespace skerrow {
 
 // A dialog of the game on screen: closing it in any way runs the form's unload, and the
@@ -49,6 +51,13 @@ protected:
     }
 
     QtPlatform &platform() { return platform_; }
+
+    // The dialogs' look: a sans font in pixels, plain-text labels (names come from players
+    // and from a file anyone can edit: never markup), the game's icon.
+    static QFont dialogFont(int pixels, bool bold = false);
+    void setClientSize(int widthTwips, int heightTwips);
+    QLabel *addLabel(const Control &place, const QFont &font, const QString &text = {});
+    QLabel *addIcon(const Control &place);
 
 private:
     Form &form_;

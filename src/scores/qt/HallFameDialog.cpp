@@ -1,6 +1,5 @@
 #include "scores/qt/HallFameDialog.h"
 
-#include "platform/qt/Pictures.h"
 #include "scores/FrmHallFame.h"
 
 #include <QLabel>
@@ -9,43 +8,22 @@
 
 namespace skerrow {
 
-namespace {
-
-// Names come from players and from a file anyone can edit: shown as text, never markup.
-QLabel *plainLabel(QWidget *parent, const Control &place, const QFont &font)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(ModalDialog::twips(place));
-    return label;
-}
-
-} // namespace
-
 HallFameDialog::HallFameDialog(FrmHallFame &form, QtPlatform &platform, QWidget *owner)
     : ModalDialog(form, platform, owner), form_(form)
 {
     setWindowTitle(QStringLiteral("Skerrow Hall of Fame"));
-    setFixedSize(FrmHallFame::kClientWidth / kTwipsPerPixel, FrmHallFame::kClientHeight / kTwipsPerPixel);
+    setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);
 
-    QFont regular(QStringLiteral("Liberation Sans"));
-    regular.setPixelSize(11);
-    QFont bold = regular;
-    bold.setBold(true);
-
-    auto *icon = new QLabel(this);
-    icon->setGeometry(twips(form.imgHOFIcon));
-    icon->setPixmap(WindowIcon().pixmap(32, 32));
-    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    lblDesc_ = plainLabel(this, form.lblDesc, regular);
+    const QFont regular = dialogFont(11);
+    addIcon(form.imgHOFIcon);
+    lblDesc_ = addLabel(form.lblDesc, regular);
     lblDesc_->setWordWrap(true);
-    lblDesc_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int row = 1; row <= 5; ++row) {
-        plainLabel(this, form.lblPosition(row), bold)->setText(form.lblPosition(row).caption);
-        lblName_[row - 1] = plainLabel(this, form.lblName(row), regular);
-        lblHighScore_[row - 1] = plainLabel(this, form.lblHighScore(row), regular);
+        addLabel(form.lblPosition(row), dialogFont(11, true), form.lblPosition(row).caption)
+            ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblName_[row - 1] = addLabel(form.lblName(row), regular);
+        lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblHighScore_[row - 1] = addLabel(form.lblHighScore(row), regular);
         lblHighScore_[row - 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 

@@ -9,54 +9,28 @@
 
 namespace skerrow {
 
-namespace {
-
-QLabel *plainLabel(QWidget *parent, const Label &model, const QFont &font)
-{
-    auto *label = new QLabel(model.caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setGeometry(ModalDialog::twips(model));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QFont sans(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 AboutDialog::AboutDialog(FrmAbout &form, QtPlatform &platform, QWidget *owner)
     : ModalDialog(form, platform, owner), form_(form)
 {
     setWindowTitle(QStringLiteral("About Skerrow"));
-    setFixedSize(FrmAbout::kClientWidth / kTwipsPerPixel, FrmAbout::kClientHeight / kTwipsPerPixel);
+    setClientSize(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
+    addIcon(form.imgSkerrowIcon);
 
-    auto *icon = new QLabel(this);
-    icon->setGeometry(twips(form.imgSkerrowIcon));
-    icon->setPixmap(WindowIcon().pixmap(32, 32));
-    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    plainLabel(this, form.lblTitle, sans(13, true));
-    lblVersion_ = plainLabel(this, form.lblVersion, sans(11));
-    auto *info = plainLabel(this, form.lblInfo(0), sans(11));
+    addLabel(form.lblTitle, dialogFont(13, true), form.lblTitle.caption);
+    lblVersion_ = addLabel(form.lblVersion, dialogFont(11), form.lblVersion.caption);
+    auto *info = addLabel(form.lblInfo(0), dialogFont(11), form.lblInfo(0).caption);
     info->setWordWrap(true);
-    plainLabel(this, form.lblInfo(1), sans(11));
+    addLabel(form.lblInfo(1), dialogFont(11), form.lblInfo(1).caption);
 
-    QFont link = sans(11, true);
+    QFont link = dialogFont(11, true);
     link.setUnderline(true);
-    QLabel *web = plainLabel(this, form.lblWeb, link);
+    QLabel *web = addLabel(form.lblWeb, link, form.lblWeb.caption);
     web->setStyleSheet(QStringLiteral("color: #0000ff"));
     web->adjustSize();  // sized to its text
     web->setCursor(LinkCursor());
 
     cmdOK_ = new QPushButton(form.cmdOK.caption, this);
-    cmdOK_->setFont(sans(11));
+    cmdOK_->setFont(dialogFont(11));
     cmdOK_->setGeometry(twips(form.cmdOK));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
