@@ -6,6 +6,7 @@
 #include "platform/qt/Pictures.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -97,6 +98,16 @@ void MainWindow::buildMenus()
                     continue;
                 }
                 auto *action = new QAction(node.item->caption, parent);
+                // The items of a menu array are one choice: drawn as radio items. At most
+                // one is checked, and a stored key that matches none leaves all unchecked.
+                if (node.index >= 0) {
+                    auto *group = parent->findChild<QActionGroup *>(QString(), Qt::FindDirectChildrenOnly);
+                    if (!group) {
+                        group = new QActionGroup(parent);
+                        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+                    }
+                    group->addAction(action);
+                }
                 if (!node.item->shortcut.isEmpty())
                     action->setShortcut(QKeySequence(node.item->shortcut));
                 action->setCheckable(node.item->checkable);
