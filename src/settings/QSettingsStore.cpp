@@ -2,14 +2,43 @@
 
 #include "common/modSkerrow.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringList>
 
+#include <map>
+#include <utility>
+
 namespace skerrow {
+
+namespace {
+
+using Stamp = std::pair<qint64, QDateTime>;  // size and time of change, as QSettings sees them
+
+// The files whose parse failed in this process, each with the stamp it had then.
+struct DamagedFiles {
+    QMutex mutex;
+    std::map<QString, Stamp> files;
+};
+
+DamagedFiles &damagedFiles()
+{
+    static DamagedFiles damaged;
+    return damaged;
+}
+
+} // namespace
 
 QSettingsStore::QSettingsStore() = default;
 
 QSettingsStore::QSettingsStore(const QString &iniFile) : iniFile_(iniFile) {}
+
+QSettingsStore::~QSettingsStore()
+{
+    flush();
+}
 
 std::unique_ptr<QSettings> QSettingsStore::open() const
 {
@@ -23,13 +52,46 @@ QString QSettingsStore::fileName() const
     return open()->fileName();
 }
 
+// QSettings parses a file once per process while its size and time of change stay the
+// same, and only the QSettings that parsed it reports a failure: every later one reports
+// no error, and writing through it would replace the file with the part it understood.
+// So the verdict on a damaged file is kept here until the file changes. Only the store
+// reads the settings file in the game, so the first parse in a process is always seen here.
+bool QSettingsStore::isReadable(QSettings &settings)
+{
+    settings.allKeys();  // sections are parsed lazily; this parses them all
+    if (settings.status() == QSettings::AccessError)
+        return false;
+    const QFileInfo info(settings.fileName());
+    const Stamp stamp{info.size(), info.lastModified()};
+    DamagedFiles &damaged = damagedFiles();
+    const QMutexLocker lock(&damaged.mutex);
+    if (settings.status() == QSettings::FormatError) {
+        damaged.files[info.absoluteFilePath()] = stamp;
+        return false;
+    }
+    const auto known = damaged.files.find(info.absoluteFilePath());
+    if (known == damaged.files.end())
+        return true;
+    if (known->second == stamp)
+        return false;
+    damaged.files.erase(known);  // changed since, and QSettings has parsed it again
+    return true;
+}
+
 bool QSettingsStore::get(const QString &section, const QString &key, QString &value)
 {
     value.clear();
-    auto settings = open();
+    // Changes not yet written must read back as made.
+    std::unique_ptr<QSettings> fresh;
+    QSettings *settings = pending_.get();
+    if (!settings) {
+        fresh = open();
+        if (!isReadable(*fresh))
+            return false;
+        settings = fresh.get();
+    }
     const QVariant stored = settings->value(section + u'/' + key);
-    if (settings->status() != QSettings::NoError)
-        return false;
     // A hand-edited "a, b" comes back as a list; the player meant the text.
     value = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(QStringLiteral(", "))
                                                       : stored.toString();
@@ -38,13 +100,27 @@ bool QSettingsStore::get(const QString &section, const QString &key, QString &va
 
 bool QSettingsStore::write(const std::function<void(QSettings &)> &change)
 {
-    auto settings = open();
-    // Reading first tells a damaged or unreadable file from a good one: writing over a
-    // file we could not parse would throw away whatever the player still had in it.
-    settings->allKeys();
-    if (settings->status() != QSettings::NoError || !settings->isWritable())
-        return false;
-    change(*settings);
+    if (!pending_) {
+        auto settings = open();
+        // Reading first tells a damaged or unreadable file from a good one: writing over a
+        // file we could not parse would throw away whatever the player still had in it.
+        if (!isReadable(*settings) || !settings->isWritable())
+            return false;
+        pending_ = std::move(settings);
+        if (QCoreApplication::instance())
+            QMetaObject::invokeMethod(&flushContext_, [this] { flush(); }, Qt::QueuedConnection);
+    }
+    change(*pending_);
+    if (!QCoreApplication::instance())
+        return flush();
+    return true;
+}
+
+bool QSettingsStore::flush()
+{
+    if (!pending_)
+        return true;
+    const std::unique_ptr<QSettings> settings = std::move(pending_);
     settings->sync();
     return settings->status() == QSettings::NoError;
 }

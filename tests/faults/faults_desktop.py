@@ -1,0 +1,121 @@
+"""The real game started from a program folder of the test's own making, with a spy that
+notes the exact text of every message box and the title of every dialog the game opens
+(see MessageSpy.cpp): what the desktop fault tests share."""
+
+import atexit
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gui"))
+
+from desktop import (CYAN, Game, Recording, require_desktop, screenshot,  # noqa: E402,F401
+                     wait_for)
+
+SOUNDS = ["Oink.wav", "Rocket.wav", "Jingle.wav", "Coughing.wav", "Aargh.wav", "Xplosion.wav",
+          "DingDong.wav", "Fanfare.wav", "Ding.wav"]
+BROWSER_MESSAGE = "Sorry, your web browser could not be loaded."
+HALL_OF_FAME = "Skerrow Hall of Fame"
+
+
+def scramble(text):
+    """The game's own scrambling of stored high scores; its own inverse."""
+    return "".join(chr(287 - ord(c)) if 32 <= ord(c) <= 255 else c for c in text)
+
+
+def program_folder(build_bin, without=(), extra=None):
+    """A copy of the program folder, the executable and what lies beside it, less the files
+    named in without, plus extra {name: text}. Nothing above it holds share/skerrow, so the
+    game takes this folder as its own."""
+    folder = tempfile.mkdtemp(prefix="skerrow-program-")
+    atexit.register(shutil.rmtree, folder, True)  # a copy of the executable is big
+    for name in ["skerrow", *SOUNDS, "Help.htm"]:
+        source = os.path.join(build_bin, name)
+        if name not in without and os.path.exists(source):
+            shutil.copy2(source, folder)
+    for name, text in (extra or {}).items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    return folder
+
+
+def settings_file(config_home):
+    return os.path.join(config_home, "Skerrow", "Skerrow.conf")
+
+
+def write_settings(content):
+    """A fresh settings folder holding content (text or bytes) as the settings file."""
+    config_home = tempfile.mkdtemp(prefix="skerrow-config-")
+    os.makedirs(os.path.dirname(settings_file(config_home)))
+    with open(settings_file(config_home), "wb") as f:
+        f.write(content if isinstance(content, bytes) else content.encode("utf-8"))
+    return config_home
+
+
+class SpiedGame(Game):
+    """The game started from folder, its message boxes and dialogs noted by the spy."""
+
+    def __init__(self, folder, spy, config_home=None, env=None):
+        self.log = os.path.join(tempfile.mkdtemp(prefix="skerrow-shown-"), "shown.log")
+        open(self.log, "w").close()
+        self.config_home = config_home or tempfile.mkdtemp(prefix="skerrow-config-")
+        full_env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, LD_PRELOAD=spy,
+                        SKERROW_MESSAGE_LOG=self.log)
+        full_env.update(env or {})
+        self.process = subprocess.Popen([os.path.join(folder, "skerrow")], env=full_env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        text=True)
+        self.window = wait_for("the game's window", self._find_window)
+        wait_for("the game to become the active window", self.is_active)
+
+    def shown(self):
+        with open(self.log, encoding="utf-8") as f:
+            return f.read().splitlines()
+
+    def messages(self):
+        return [line[len("message: "):] for line in self.shown() if line.startswith("message: ")]
+
+    def dialogs(self):
+        return [line[len("dialog: "):] for line in self.shown() if line.startswith("dialog: ")]
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def expect_message(self, text, *keys):
+        """Presses keys, checks that they bring exactly one message box with the text and
+        presses its OK button."""
+        count = len(self.messages())
+        self.keys(*keys)
+        wait_for(f"the message {text!r}", lambda: len(self.messages()) > count)
+        assert self.messages()[count:] == [text], self.shown()
+        wait_for("the message box to take the focus", lambda: not self.is_active())
+        self.keys("Return")
+        wait_for("the game to be in front again", self.is_active)
+
+    def hose_shown(self, field):
+        """Whether the hose left of the funnel shows: a round is in play."""
+        left, top = field[0], field[1]
+        shot = screenshot(self.window)
+        return shot.count((left + 4, top + 220, 24, 8), lambda p: p != CYAN) > 100
+
+    def start_round(self, field):
+        self.keys("F2")
+        wait_for("the round to start", lambda: self.hose_shown(field))
+
+    def finish_round(self, field, timeout=120):
+        """Lets the round run until it ends by itself, giving a name if it asks for one."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            assert self.alive(), "the game has gone"
+            if HALL_OF_FAME in self.dialogs():
+                wait_for("the name box", lambda: not self.is_active())
+                self.keys("T", "e", "s", "t", "Return", "Return")
+                wait_for("the game to be in front again", self.is_active)
+            if not self.hose_shown(field):
+                return
+            assert self.is_active(), "the game lost the focus and paused the round"
+            time.sleep(0.5)
+        raise AssertionError("the round did not end")
