@@ -45,7 +45,9 @@ void FrmHallFame::ShowScores()
         lblName(row).caption = filled ? mod.strHighName[row] : QString();
         lblHighScore(row).caption = filled ? FormatScore(mod.lngHighScore[row]) : QString();
     }
-    if (mod.intNewEntry != 0) {
+    // A round that ended without a place while the dialog was open from the menu leaves
+    // 6 behind; there is no row 6 to take a name, so the table stays on show.
+    if (mod.intNewEntry >= 1 && mod.intNewEntry <= kHighScoreRows) {
         lblDesc.caption = QStringLiteral(
             "Congratulations! You have achieved a high score.\r\nPlease enter your name:");
         txtEnterName.top = lblName(mod.intNewEntry).top;
