@@ -3,6 +3,7 @@
 #include "common/modSkerrow.h"
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -80,9 +81,34 @@ bool IsNumeric(const QString &text)
 
 namespace {
 
+// The power of ten of a number's first significant digit, exponent included (saturated):
+// tells a number too large for a double from one too small, whatever its spelling.
+long long magnitude(const QByteArray &digits)
+{
+    const qsizetype e = std::max(digits.indexOf('e'), digits.indexOf('E'));
+    const QByteArray mantissa = e < 0 ? digits : digits.left(e);
+    long long exponent = 0;
+    if (e >= 0) {
+        const QByteArray text = digits.mid(e + 1);
+        const bool negative = text.startsWith('-');
+        for (const char c : text)
+            if (c >= '0' && c <= '9')
+                exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+        exponent = negative ? -exponent : exponent;
+    }
+    qsizetype point = mantissa.indexOf('.');
+    if (point < 0)
+        point = mantissa.size();
+    for (qsizetype i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] >= '1' && mantissa[i] <= '9')
+            return exponent + (i < point ? point - i - 1 : point - i);
+    }
+    return 0;
+}
+
 // Only called on text that passed IsNumeric, so it is plain ASCII. The point is always
-// "." whatever the player's locale; a huge exponent reads as infinity, which the bounds
-// then clamp, and a tiny one as zero.
+// "." whatever the player's locale; a number too large reads as infinity, which the
+// bounds then clamp, and one too small as zero.
 double numericValue(const QString &text)
 {
     QByteArray digits = TrimSpaces(text).toLatin1();
@@ -92,10 +118,8 @@ double numericValue(const QString &text)
     double value = 0;
     const auto [end, error] = std::from_chars(digits.constBegin(), digits.constEnd(), value);
     (void)end;
-    if (error == std::errc::result_out_of_range) {
-        const bool tiny = digits.contains("e-") || digits.contains("E-");
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    if (error == std::errc::result_out_of_range)
+        value = magnitude(digits) < 0 ? 0.0 : std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }
 

@@ -58,6 +58,12 @@ TEST(ParseNumber, ClampsNumbersAndDefaultsTheRest)
              Case{"-1e999", 1}, Case{"1e-999", 1}, Case{"4e0", 4},
          })
         EXPECT_EQ(ParseNumber(QString::fromLatin1(c.text), 1, 1, 10), c.expected) << c.text;
+    // Out of a double's range, however it is spelt: tiny numbers are 0, huge ones clamp.
+    const QString zeros(400, u'0');
+    EXPECT_EQ(ParseNumber(QStringLiteral("0.") + zeros + u'1', 5, 0, 10), 0);
+    EXPECT_EQ(ParseNumber(u'1' + zeros + QStringLiteral("e-10"), 5, 0, 10), 10);
+    EXPECT_EQ(ParseNumber(u'1' + zeros + QStringLiteral("e-800"), 5, 0, 10), 0);
+    EXPECT_EQ(ParseNumber(QStringLiteral("0.") + zeros + QStringLiteral("1e900"), 5, 0, 10), 10);
     // The default is given back as it is, even outside the bounds.
     EXPECT_EQ(ParseNumber(QStringLiteral("x"), 99, 1, 10), 99);
 }
