@@ -213,7 +213,9 @@ void Simulator::executeWhileRunning(const QString &command, const QStringList &a
     if (command == QLatin1String("tick")) {
         expectArgs(args, 0, 1);
         const int count = args.isEmpty() ? 1 : toInt(args[0], "a number of ticks");
-        for (int i = 0; i < count && programRunning(); ++i)
+        // A Timer event of a disabled timer does nothing, and nothing inside this loop can
+        // enable it again: the rest of the count can be skipped.
+        for (int i = 0; i < count && programRunning() && frmMain.timMove.enabled(); ++i)
             frmMain.timMove_Timer();
     } else if (command == QLatin1String("key")) {
         expectArgs(args, 1, 1);
