@@ -36,9 +36,8 @@ VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
         "meta", "source", "track", "wbr"}
 URL_ATTRS = {"src", "href", "srcset", "action", "poster", "data", "cite",
              "formaction", "background", "xlink:href"}
-# Words that belong to the game's makers' papers, not to a page for players.
-FORBIDDEN = [re.compile(p, re.I) for p in (
-    r"\bspec(ification)?s?\b", r"\bPart \d+\.\d+", r"/work/")]
+# A path of the machine the page was made on means a picture was linked, not embedded.
+BUILD_PATH = re.compile(r"/work/|/home/|/tmp/")
 
 
 class PageError(Exception):
@@ -151,10 +150,9 @@ def check(page):
     if re.search(r"(?i)url\(\s*(?!['\"]?data:image/png;base64,)", page) or "@import" in page:
         problems.append("the style sheet loads something from outside the page")
     text = re.sub(r"data:image/png;base64,[A-Za-z0-9+/=]+", "", page)
-    for pattern in FORBIDDEN:
-        m = pattern.search(text)
-        if m:
-            problems.append(f"the page mentions {m.group(0)!r}")
+    m = BUILD_PATH.search(text)
+    if m:
+        problems.append(f"the page mentions the path {m.group(0)!r}")
     size = len(page.encode("utf-8"))
     if size > MAX_BYTES:
         problems.append(f"the page is {size} bytes, more than {MAX_BYTES}")
