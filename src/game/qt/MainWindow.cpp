@@ -141,7 +141,7 @@ void MainWindow::sync()
     }
     syncButton(cmdPlay_, form_.cmdPlay);
     syncButton(cmdPaused_, form_.cmdPaused);
-    playField_->update();
+    playField_->updateChanged();
 }
 
 void MainWindow::afterEvent()
@@ -172,7 +172,7 @@ void MainWindow::focusControl(Control &control)
 
 void MainWindow::repaintNow()
 {
-    playField_->repaint();
+    playField_->repaintAll();
 }
 
 void MainWindow::endProgram()

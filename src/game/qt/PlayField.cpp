@@ -5,7 +5,9 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace skerrow {
 
@@ -34,24 +36,6 @@ QRectF box(const Control &control)
     return {control.left, control.top, control.width, control.height};
 }
 
-void drawImage(QPainter &painter, const Image &image)
-{
-    if (image.visible && image.picture != Picture::None)
-        painter.drawPixmap(QRectF(image.left, image.top, image.width, image.height),
-                           PicturePixmap(image.picture), QRectF());
-}
-
-// Captions are always plain text: "&" is a character, never an access key or markup.
-void drawLabel(QPainter &painter, const Label &label, const QFont &font, const QColor &ink,
-               Qt::Alignment alignment)
-{
-    if (!label.visible)
-        return;
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(box(label), int(alignment | Qt::AlignTop | Qt::TextSingleLine), label.caption);
-}
-
 // The title-screen labels are sized to their text around the design's common centre.
 QRectF fittedBox(const Label &label, const QFont &font)
 {
@@ -60,15 +44,16 @@ QRectF fittedBox(const Label &label, const QFont &font)
     return {centre - width / 2, label.top, width, label.height};
 }
 
-void drawTitleLabel(QPainter &painter, const Label &label, const QFont &font, const QColor &ink)
+const QFont &titleFont()
 {
-    if (!label.visible)
-        return;
-    const QRectF area = fittedBox(label, font);
-    painter.fillRect(area, colour(FrmMain::kCyan));
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(area, int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine), label.caption);
+    static const QFont font = designFont(24, true);
+    return font;
+}
+
+const QFont &subtitleFont()
+{
+    static const QFont font = designFont(11.25, false, true);
+    return font;
 }
 
 const QFont &webFont()
@@ -77,7 +62,33 @@ const QFont &webFont()
     return font;
 }
 
+const QFont &statusFont()
+{
+    static const QFont font = designFont(11.25, false);
+    return font;
+}
+
+const QFont &messageFont()
+{
+    static const QFont font = designFont(12, true);
+    return font;
+}
+
+const QFont &gameOverFont()
+{
+    static const QFont font = designFont(22.5, true);
+    return font;
+}
+
 } // namespace
+
+bool PlayField::Item::looksLike(const Item &other) const
+{
+    if (!shown && !other.shown)
+        return true;
+    return shown == other.shown && kind == other.kind && box == other.box
+           && picture == other.picture && caption == other.caption && ink == other.ink;
+}
 
 PlayField::PlayField(FrmMain &form, int scale, QWidget *parent)
     : QWidget(parent), form_(form), scale_(scale)
@@ -87,50 +98,146 @@ PlayField::PlayField(FrmMain &form, int scale, QWidget *parent)
     setMouseTracking(true);
 }
 
-QRectF PlayField::webLinkBox() const
+// Back to front, as the design orders what can overlap.
+std::vector<PlayField::Item> PlayField::scene() const
 {
-    return fittedBox(form_.lblWeb, webFont());
-}
-
-void PlayField::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.scale(scale_, scale_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.fillRect(QRectF(0, 0, FrmMain::kScaleWidth, FrmMain::kScaleHeight), colour(FrmMain::kCyan));
+    std::vector<Item> items;
+    items.reserve(48);
+    auto bitmap = [&](const Image &image) {
+        items.push_back({Item::Bitmap, box(image), image.visible && image.picture != Picture::None,
+                         image.picture, {}, {}, nullptr, {}});
+    };
+    auto text = [&](const Label &label, const QFont &font, const QColor &ink, Qt::Alignment alignment) {
+        items.push_back({Item::Text, box(label), label.visible, Picture::None, label.caption, ink,
+                         &font, alignment});
+    };
+    auto titleText = [&](const Label &label, const QFont &font, const QColor &ink) {
+        items.push_back({Item::TitleText, label.visible ? fittedBox(label, font) : box(label),
+                         label.visible, Picture::None, label.caption, ink, &font, Qt::AlignHCenter});
+    };
 
     const QColor black(Qt::black);
     const QColor windowText = palette().color(QPalette::WindowText);
 
     // The title screen: it overlaps nothing else.
     for (int k = 0; k <= 4; ++k)
-        drawImage(painter, form_.imgStorePig(k));
-    drawTitleLabel(painter, form_.lblTitle(0), designFont(24, true), black);
-    drawTitleLabel(painter, form_.lblTitle(1), designFont(11.25, false, true), black);
-    drawTitleLabel(painter, form_.lblWeb, webFont(), QColor(0, 0, 255));
+        bitmap(form_.imgStorePig(k));
+    titleText(form_.lblTitle(0), titleFont(), black);
+    titleText(form_.lblTitle(1), subtitleFont(), black);
+    titleText(form_.lblWeb, webFont(), QColor(0, 0, 255));
 
-    // Back to front, as the design orders what can overlap.
     for (const Image &segment : form_.imgBottom)
-        drawImage(painter, segment);
+        bitmap(segment);
     for (const Image &pig : form_.imgFallPig)
-        drawImage(painter, pig);
-    drawImage(painter, form_.imgBulge);
-    drawImage(painter, form_.imgSucker(0));
-    drawImage(painter, form_.imgSucker(1));
-    if (form_.shpResults.visible) {
-        painter.setPen(palette().color(QPalette::Light));
-        painter.setBrush(palette().color(QPalette::Button));
-        painter.drawRect(box(form_.shpResults).adjusted(0, 0, -1, -1));
-    }
-    drawLabel(painter, form_.lblScore, designFont(11.25, false), windowText, Qt::AlignRight);
+        bitmap(pig);
+    bitmap(form_.imgBulge);
+    bitmap(form_.imgSucker(0));
+    bitmap(form_.imgSucker(1));
+    items.push_back({Item::Panel, box(form_.shpResults), form_.shpResults.visible, Picture::None,
+                     {}, palette().color(QPalette::Button), nullptr, {}});
+    text(form_.lblScore, statusFont(), windowText, Qt::AlignRight);
     for (const Image &life : form_.imgLives)
-        drawImage(painter, life);
-    drawLabel(painter, form_.lblLevel, designFont(11.25, false), windowText, Qt::AlignLeft);
-    drawLabel(painter, form_.lblMessage, designFont(12, true), black, Qt::AlignHCenter);
-    drawLabel(painter, form_.lblGameOver, designFont(22.5, true), QColor(128, 0, 0), Qt::AlignHCenter);
-    if (form_.shpExplosion.visible)
-        painter.fillRect(box(form_.shpExplosion), colour(form_.shpExplosion.fillColor));
+        bitmap(life);
+    text(form_.lblLevel, statusFont(), windowText, Qt::AlignLeft);
+    text(form_.lblMessage, messageFont(), black, Qt::AlignHCenter);
+    text(form_.lblGameOver, gameOverFont(), QColor(128, 0, 0), Qt::AlignHCenter);
+    items.push_back({Item::Flash, box(form_.shpExplosion), form_.shpExplosion.visible,
+                     Picture::None, {}, colour(form_.shpExplosion.fillColor), nullptr, {}});
+    return items;
+}
+
+// The box in widget pixels, with a pixel to spare for what anti-aliasing or a box at a
+// fraction of a pixel touches.
+QRect PlayField::onScreen(const QRectF &box) const
+{
+    return QRectF(box.x() * scale_, box.y() * scale_, box.width() * scale_, box.height() * scale_)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+void PlayField::updateChanged()
+{
+    std::vector<Item> now = scene();
+    if (now.size() != shown_.size()) {
+        update();
+    } else {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Item &before = shown_[i];
+            const Item &after = now[i];
+            if (after.looksLike(before))
+                continue;
+            // One box around where it was and where it is: most things move a short way.
+            if (before.shown && after.shown)
+                update(onScreen(before.box.united(after.box)));
+            else
+                update(onScreen(before.shown ? before.box : after.box));
+        }
+    }
+    shown_ = std::move(now);
+}
+
+void PlayField::repaintAll()
+{
+    shown_ = scene();
+    repaint();
+}
+
+QRectF PlayField::webLinkBox() const
+{
+    return fittedBox(form_.lblWeb, webFont());
+}
+
+// Captions are always plain text: "&" is a character, never an access key or markup.
+void PlayField::draw(QPainter &painter, const Item &item) const
+{
+    switch (item.kind) {
+    case Item::Bitmap:
+        painter.drawPixmap(item.box, PicturePixmap(item.picture), QRectF());
+        break;
+    case Item::TitleText:
+        painter.fillRect(item.box, colour(FrmMain::kCyan));
+        [[fallthrough]];
+    case Item::Text:
+        painter.setFont(*item.font);
+        painter.setPen(item.ink);
+        painter.drawText(item.box, int(item.alignment | Qt::AlignTop | Qt::TextSingleLine), item.caption);
+        break;
+    case Item::Panel:
+        painter.setPen(palette().color(QPalette::Light));
+        painter.setBrush(item.ink);
+        painter.drawRect(item.box.adjusted(0, 0, -1, -1));
+        break;
+    case Item::Flash:
+        painter.fillRect(item.box, item.ink);
+        break;
+    }
+}
+
+void PlayField::paintEvent(QPaintEvent *event)
+{
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        // Every picture decoded while the title shows, once the first frame is out, rather
+        // than in the tick in which a pig of a new kind first falls.
+        QTimer::singleShot(0, this, [] {
+            for (int picture = int(Picture::None) + 1; picture <= int(Picture::Icon); ++picture)
+                PicturePixmap(Picture(picture));
+        });
+    }
+
+    QPainter painter(this);
+    painter.scale(scale_, scale_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(QRectF(0, 0, FrmMain::kScaleWidth, FrmMain::kScaleHeight), colour(FrmMain::kCyan));
+
+    // Whatever lies wholly outside the part being repainted would be clipped away anyway;
+    // skipping it saves laying out its text.
+    const QRegion &dirty = event->region();
+    for (const Item &item : scene()) {
+        if (item.shown && dirty.intersects(onScreen(item.box)))
+            draw(painter, item);
+    }
 }
 
 void PlayField::mousePressEvent(QMouseEvent *event)

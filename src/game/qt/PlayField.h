@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/Pictures.h"
+
+#include <QColor>
+#include <QFont>
 #include <QWidget>
+
+#include <vector>
 
 namespace skerrow {
 
@@ -15,6 +21,13 @@ class PlayField : public QWidget {
 public:
     PlayField(FrmMain &form, int scale, QWidget *parent = nullptr);
 
+    // Schedules a repaint of just the parts whose look changed since the last call: a
+    // tick moves a few pigs, and redrawing and sending the whole field each time cost
+    // several times as much as the tick itself.
+    void updateChanged();
+    // Paints the whole field at once, before returning.
+    void repaintAll();
+
 signals:
     void webLinkClicked();
 
@@ -24,10 +37,29 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // One thing the field draws, in drawing order, with all that decides its look.
+    struct Item {
+        enum Kind { Bitmap, Text, TitleText, Panel, Flash } kind;
+        QRectF box;
+        bool shown = false;
+        Picture picture = Picture::None;
+        QString caption;
+        QColor ink;
+        const QFont *font = nullptr;
+        Qt::Alignment alignment;
+
+        bool looksLike(const Item &other) const;
+    };
+
+    std::vector<Item> scene() const;
+    void draw(QPainter &painter, const Item &item) const;
+    QRect onScreen(const QRectF &box) const;
     QRectF webLinkBox() const;
 
     FrmMain &form_;
     int scale_;
+    std::vector<Item> shown_;
+    bool picturesLoaded_ = false;
 };
 
 } // namespace skerrow

@@ -7,6 +7,9 @@
 #include <array>
 #include <map>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace skerrow {
 
 // Lives on the sound thread; every QSoundEffect it makes does too.
@@ -72,6 +75,18 @@ SoundPlayer::SoundPlayer(const QStringList &preload, QObject *parent) : QObject(
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     thread_.start();
     QMetaObject::invokeMethod(worker_, "preload", Qt::QueuedConnection, Q_ARG(QStringList, preload));
+    // Woken on the caller's core, an ordinary thread would take that core at once and hold
+    // up the game's tick while it starts the effect (a call then took over 0.1 ms instead of
+    // 0.02 ms). A batch thread, and the audio threads it goes on to start, wait instead until
+    // the tick yields, a fraction of a millisecond, or run at once on an idle core; the
+    // audio buffers hold tens of milliseconds.
+    QMetaObject::invokeMethod(
+        worker_,
+        [] {
+            sched_param unused{};
+            pthread_setschedparam(pthread_self(), SCHED_BATCH, &unused);
+        },
+        Qt::QueuedConnection);
 }
 
 SoundPlayer::~SoundPlayer()
@@ -82,7 +97,10 @@ SoundPlayer::~SoundPlayer()
 
 void SoundPlayer::play(const QString &path)
 {
-    QMetaObject::invokeMethod(worker_, "play", Qt::QueuedConnection, Q_ARG(QString, path));
+    // A functor, not the slot's name: no method lookup or argument copying by type name
+    // on the caller's thread, which is the game's tick.
+    SoundWorker *worker = worker_;
+    QMetaObject::invokeMethod(worker_, [worker, path] { worker->play(path); }, Qt::QueuedConnection);
 }
 
 } // namespace skerrow
