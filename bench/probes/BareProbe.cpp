@@ -1,0 +1,202 @@
+// References measured beside the game in the same run: what plain Qt does on its own.
+//
+//   bare_probe timer INTERVAL_MS SECONDS precise|coarse  a repeating QTimer:
+//       "tick START_NS"
+//   bare_probe sound COUNT  QSoundEffect::play() called on the UI thread: "call NS CPU_NS"
+//   bare_probe repaint SECONDS  the least a tick of a game can cost in a 320 x 270 window: a
+//       precise 150 ms timer moves one 48 x 80 picture 16 pixels and repaints just that:
+//       "tick START_NS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS"
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QSoundEffect>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+long long clockNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+long long monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
+long long threadCpuNs() { return clockNs(CLOCK_THREAD_CPUTIME_ID); }
+
+int timer(int interval, int seconds, bool precise)
+{
+    std::vector<long long> ticks;
+    QTimer every;
+    every.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+    QObject::connect(&every, &QTimer::timeout, [&ticks] { ticks.push_back(monotonicNs()); });
+    every.start(interval);
+    QTimer::singleShot(seconds * 1000, [&] {
+        for (long long start : ticks)
+            std::printf("tick %lld\n", start);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec();
+}
+
+int sound(int count)
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    std::vector<std::unique_ptr<QSoundEffect>> effects;
+    for (const char *name : {"Oink", "Rocket", "Jingle", "Coughing", "Aargh", "Xplosion",
+                             "DingDong", "Fanfare", "Ding"}) {
+        effects.push_back(std::make_unique<QSoundEffect>());
+        effects.back()->setSource(
+            QUrl::fromLocalFile(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".wav"))));
+    }
+    std::vector<std::pair<long long, long long>> calls;
+    QTimer every;
+    QObject::connect(&every, &QTimer::timeout, [&] {
+        QSoundEffect &effect = *effects[calls.size() % effects.size()];
+        const long long start = monotonicNs();
+        const long long cpuStart = threadCpuNs();
+        effect.play();
+        calls.emplace_back(monotonicNs() - start, threadCpuNs() - cpuStart);
+        if (int(calls.size()) == count) {
+            every.stop();
+            for (const auto &[ns, cpu] : calls)
+                std::printf("call %lld %lld\n", ns, cpu);
+            std::fflush(stdout);
+            QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+        }
+    });
+    // The same rhythm as the game's probe: a first call not counted, loading has its time,
+    // then a call every 60 ms.
+    QTimer::singleShot(0, [&effects] { effects.front()->play(); });
+    QTimer::singleShot(1500, [&every] { every.start(60); });
+    return QCoreApplication::exec();
+}
+
+class Sprite : public QWidget {
+public:
+    Sprite()
+    {
+        setFixedSize(320, 270);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        picture_.fill(QColor(0, 160, 0));
+    }
+
+    void step()
+    {
+        const QRect before = box();
+        top_ = top_ >= 190 ? -80 : top_ + 16;
+        update(before.united(box()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 255, 255));
+        painter.drawPixmap(box(), picture_);
+    }
+
+private:
+    QRect box() const { return {136, top_, 48, 80}; }
+
+    QPixmap picture_{48, 80};
+    int top_ = -80;
+};
+
+struct Sample {
+    long long start = 0, tick = 0, tickCpu = 0, repaint = -1, repaintCpu = 0;
+};
+
+// Times the timer's event and the update request that follows it, as the game's probe does.
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (timer && receiver == timer && event->type() == QEvent::Timer) {
+            Sample sample;
+            sample.start = monotonicNs();
+            const long long cpu = threadCpuNs();
+            const bool result = QApplication::notify(receiver, event);
+            sample.tick = monotonicNs() - sample.start;
+            sample.tickCpu = threadCpuNs() - cpu;
+            samples.push_back(sample);
+            pending = true;
+            return result;
+        }
+        if (pending && event->type() == QEvent::UpdateRequest
+            && QThread::currentThread() == thread()) {
+            const long long start = monotonicNs();
+            const long long cpu = threadCpuNs();
+            const bool result = QApplication::notify(receiver, event);
+            samples.back().repaint = monotonicNs() - start;
+            samples.back().repaintCpu = threadCpuNs() - cpu;
+            pending = false;
+            return result;
+        }
+        return QApplication::notify(receiver, event);
+    }
+
+    QTimer *timer = nullptr;
+    bool pending = false;
+    std::vector<Sample> samples;
+};
+
+int repaint(TimingApplication &app, int seconds)
+{
+    Sprite window;
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.show();
+    QTimer every;
+    every.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&every, &QTimer::timeout, &window, &Sprite::step);
+    app.timer = &every;
+    QTimer::singleShot(1500, [&every] { every.start(150); });
+    QTimer::singleShot(1500 + seconds * 1000, [&app] {
+        for (const Sample &s : app.samples)
+            std::printf("tick %lld %lld %lld %lld %lld\n", s.start, s.tick, s.tickCpu, s.repaint,
+                        s.repaintCpu);
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+    const int status = QApplication::exec();
+    app.timer = nullptr;
+    return status;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: bare_probe timer INTERVAL_MS SECONDS precise|coarse | sound COUNT"
+                         " | repaint SECONDS\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "repaint") == 0) {
+        TimingApplication app(argc, argv);
+        return repaint(app, std::atoi(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 5 && args[1] == QLatin1String("timer"))
+        return timer(args[2].toInt(), args[3].toInt(), args[4] == QLatin1String("precise"));
+    if (args.size() == 3 && args[1] == QLatin1String("sound"))
+        return sound(args[2].toInt());
+    usage();
+    return 2;
+}

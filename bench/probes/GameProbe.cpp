@@ -1,0 +1,327 @@
+// The game's own objects (Program, MainWindow, QtPlatform, SoundPlayer), wired as the game
+// wires them, with a QApplication that times the events it delivers. Prints raw samples;
+// bench/perf turns them into figures.
+//
+//   game_probe rounds SECONDS LEVEL STEER  every tick of rounds played in the real window:
+//       "tick START_NS INTERVAL_MS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS PAINT_NS FLASH
+//       ROUND" (REPAINT_NS -1: no repaint followed), STEER 1 chases the pigs; with "verify",
+//       also compares the screen with a fresh paint after every repaint:
+//       "verified N mismatches M" (pictures of a mismatch go to /tmp), and it then chases the
+//       skull and the bomb too. GAME_PROBE_SCALE=N draws the game N times as large (the check
+//       needs the whole window on the screen: up to 2 on the 1024 x 768 of tools/test-env).
+//   game_probe sound COUNT                 how long PlaySoundEffect takes to return:
+//       "call NS CPU_NS"
+#include "game/Program.h"
+#include "game/PigKinds.h"
+#include "game/qt/MainWindow.h"
+#include "game/qt/PlayField.h"
+#include "platform/qt/QtPlatform.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/Settings.h"
+#include "shell/SoundEffects.h"
+#include "shell/qt/DesktopOpener.h"
+#include "shell/qt/SoundPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using namespace skerrow;
+
+const QStringList kSounds = {
+    QStringLiteral("Oink.wav"),     QStringLiteral("Rocket.wav"),   QStringLiteral("Jingle.wav"),
+    QStringLiteral("Coughing.wav"), QStringLiteral("Aargh.wav"),    QStringLiteral("Xplosion.wav"),
+    QStringLiteral("DingDong.wav"), QStringLiteral("Fanfare.wav"),  QStringLiteral("Ding.wav"),
+};
+
+long long threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// The bomb's flash redraws from inside its tick and holds the thread for a second by
+// design: such a tick is marked, not counted as an ordinary one.
+class ProbePlatform : public QtPlatform {
+public:
+    using QtPlatform::QtPlatform;
+    void refresh(const Shape &shape) override
+    {
+        ++flashes;
+        QtPlatform::refresh(shape);
+    }
+    long flashes = 0;
+};
+
+// Wall-clock and thread CPU time: on a busy machine the first also holds the time the
+// thread waited for a core or for the X server.
+struct Tick {
+    long long start = 0;
+    int interval = 0;
+    long long tick = 0;
+    long long tickCpu = 0;
+    long long repaint = -1;
+    long long repaintCpu = 0;
+    long long paint = 0;
+    bool flash = false;
+    int round = 0;
+};
+
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!form || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        if (event->type() == QEvent::Timer && isGameTimer(receiver))
+            return timeTick(receiver, event);
+        // The tick asks for a repaint; the window's next update request paints and flushes it.
+        if (event->type() == QEvent::UpdateRequest && pending >= 0) {
+            const long long start = monotonicNs();
+            const long long cpuStart = threadCpuNs();
+            const bool result = QApplication::notify(receiver, event);
+            Tick &tick = ticks[std::size_t(pending)];
+            tick.repaint = monotonicNs() - start;
+            tick.repaintCpu = threadCpuNs() - cpuStart;
+            pending = -1;
+            if (verify)
+                compareWithFreshPaint();
+            return result;
+        }
+        // Inside the repaint: the widgets' own drawing, the rest being the flush to X.
+        if (event->type() == QEvent::Paint && pending >= 0) {
+            const long long start = monotonicNs();
+            const bool result = QApplication::notify(receiver, event);
+            ticks[std::size_t(pending)].paint += monotonicNs() - start;
+            return result;
+        }
+        return QApplication::notify(receiver, event);
+    }
+
+    FrmMain *form = nullptr;
+    ProbePlatform *platform = nullptr;
+    QWidget *window = nullptr;
+    bool steer = false;
+    bool verify = false;
+    int verified = 0;
+    int mismatches = 0;
+    int round = 0;
+    std::vector<Tick> ticks;
+
+private:
+    // What the X server shows of the play field must equal a fresh paint of the whole field
+    // from the current state, whatever part of it the last repaint covered.
+    void compareWithFreshPaint()
+    {
+        QWidget *field = window->findChild<PlayField *>();
+        const QImage fresh = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = field->mapTo(window, QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), field->width(),
+                                              field->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        ++verified;
+        if (shown != fresh) {
+            ++mismatches;
+            const QString stem = QStringLiteral("/tmp/game_probe_mismatch_%1").arg(mismatches);
+            fresh.save(stem + QStringLiteral("_fresh.png"));
+            shown.save(stem + QStringLiteral("_shown.png"));
+        }
+    }
+
+    static bool isGameTimer(QObject *receiver)
+    {
+        const auto *timer = qobject_cast<QTimer *>(receiver);
+        return timer && !timer->isSingleShot() && timer->timerType() == Qt::PreciseTimer;
+    }
+
+    bool timeTick(QObject *receiver, QEvent *event)
+    {
+        Tick tick;
+        tick.interval = form->timMove.interval();
+        tick.round = round;
+        const long flashesBefore = platform->flashes;
+        tick.start = monotonicNs();
+        const long long cpuStart = threadCpuNs();
+        const bool result = QApplication::notify(receiver, event);
+        tick.tick = monotonicNs() - tick.start;
+        tick.tickCpu = threadCpuNs() - cpuStart;
+        tick.flash = platform->flashes != flashesBefore;
+        ticks.push_back(tick);
+        pending = int(ticks.size()) - 1;
+        afterTick();
+        return result;
+    }
+
+    void afterTick()
+    {
+        if (!form->isRoundInProgress()) {
+            // GAME OVER: the next round starts half a second later, as a quick player would.
+            ++round;
+            QTimer::singleShot(500, [this] { startRound(); });
+            return;
+        }
+        if (form->mnuPause.checked) {
+            ++round;
+            std::fprintf(stderr, "game_probe: the round paused itself (window not active)\n");
+            QTimer::singleShot(200, [this] {
+                form->PauseCommand();
+                platform->syncViews();
+            });
+            return;
+        }
+        if (steer)
+            steerOnce();
+    }
+
+    // One key press per tick toward the lowest pig worth catching, as a player between ticks.
+    void steerOnce()
+    {
+        const Image *target = nullptr;
+        for (const Image &pig : form->imgFallPig) {
+            const int kind = pig.tag.toInt();
+            // A check of the drawing also wants the skull's and the bomb's ends of a round.
+            const bool avoided = !verify && (kind == kSkullPig || kind == kBombPig);
+            if (!pig.visible || avoided || kind > kRocketPig)
+                continue;
+            if (!target || pig.top > target->top)
+                target = &pig;
+        }
+        if (!target)
+            return;
+        const int wanted = int((target->left + target->width / 2) / 32) - 1;
+        const int position = form->mod.intSuckerPos;
+        if (wanted == position)
+            return;
+        const int key = wanted < position ? Qt::Key_Left : Qt::Key_Right;
+        postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    }
+
+public:
+    void startRound()
+    {
+        ++round;
+        form->NewGame();
+        platform->syncViews();
+    }
+
+private:
+    int pending = -1;
+};
+
+int rounds(TimingApplication &app, int seconds, int level, bool steer, bool verify)
+{
+    ProbePlatform windows(QtPlatform::findProgramFolder());
+    QStringList soundPaths;
+    for (const QString &name : kSounds)
+        soundPaths << QDir(windows.programFolder()).filePath(name);
+    SoundPlayer sound(soundPaths);
+    MemorySettingsStore store;
+    store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QString::number(level));
+    // An unbeatable Hall of Fame: no round ends in the name dialog.
+    for (int row = 1; row <= 5; ++row)
+        store.put(QStringLiteral("High Scores"), QStringLiteral("Score ") + QString::number(row),
+                  ScrambleText(QStringLiteral("2000000000")));
+    DesktopOpener documents;
+    Platform platform{windows, windows, windows, windows, windows, sound, store, documents};
+    Program program(platform);
+    MainWindow window(program.frmMain, windows,
+                      std::max(1, qEnvironmentVariableIntValue("GAME_PROBE_SCALE")));
+    windows.attach(&window);
+    app.form = &program.frmMain;
+    app.platform = &windows;
+    app.window = &window;
+    app.steer = steer;
+    app.verify = verify;
+    program.start();
+
+    // The title's oink and the window manager settle first.
+    QTimer::singleShot(1500, [&app] { app.startRound(); });
+    QTimer::singleShot(1500 + seconds * 1000, [&app] {
+        for (const Tick &t : app.ticks)
+            std::printf("tick %lld %d %lld %lld %lld %lld %lld %d %d\n", t.start, t.interval,
+                        t.tick, t.tickCpu, t.repaint, t.repaintCpu, t.paint, t.flash ? 1 : 0,
+                        t.round);
+        if (app.verify)
+            std::printf("verified %d mismatches %d\n", app.verified, app.mismatches);
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+    const int status = app.exec();
+    app.form = nullptr;
+    return status;
+}
+
+int sound(int count)
+{
+    QtPlatform windows(QtPlatform::findProgramFolder());
+    QStringList soundPaths;
+    for (const QString &name : kSounds)
+        soundPaths << QDir(windows.programFolder()).filePath(name);
+    SoundPlayer sound(soundPaths);
+    MemorySettingsStore store;
+    DesktopOpener documents;
+    Platform platform{windows, windows, windows, windows, windows, sound, store, documents};
+    Program program(platform);
+    program.frmMain.mnuSound.checked = true;
+
+    std::vector<std::pair<long long, long long>> calls;
+    QTimer every;
+    QObject::connect(&every, &QTimer::timeout, [&] {
+        const QString &name = kSounds[int(calls.size()) % kSounds.size()];
+        const long long start = monotonicNs();
+        const long long cpuStart = threadCpuNs();
+        PlaySoundEffect(program.frmMain, name);
+        calls.emplace_back(monotonicNs() - start, threadCpuNs() - cpuStart);
+        if (int(calls.size()) == count) {
+            every.stop();
+            for (const auto &[ns, cpu] : calls)
+                std::printf("call %lld %lld\n", ns, cpu);
+            std::fflush(stdout);
+            QTimer::singleShot(300, [] { QApplication::exit(0); });
+        }
+    });
+    // The game's first call is the title's oink, at start-up: here too the first call, with
+    // its one-time costs, is not counted. Then loading has its time, as during the title
+    // screen, and a call follows every 60 ms.
+    PlaySoundEffect(program.frmMain, QStringLiteral("Oink.wav"));
+    QTimer::singleShot(1500, [&every] { every.start(60); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TimingApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if ((args.size() == 5 || args.size() == 6) && args[1] == QLatin1String("rounds"))
+        return rounds(app, args[2].toInt(), args[3].toInt(), args[4] == QLatin1String("1"),
+                      args.size() == 6 && args[5] == QLatin1String("verify"));
+    if (args.size() == 3 && args[1] == QLatin1String("sound"))
+        return sound(args[2].toInt());
+    std::fprintf(stderr, "usage: game_probe rounds SECONDS LEVEL STEER [verify] | sound COUNT\n");
+    return 2;
+}
