@@ -8,6 +8,7 @@ runs with the smallest and largest run in brackets. A ratio is taken run by run 
 and its reference back to back) and then summarised the same way."""
 
 import argparse
+import json
 import math
 import os
 import subprocess
@@ -75,11 +76,15 @@ class Programs:
         return os.path.join(self.bin, name)
 
     def output(self, *args, env=None, timeout=300):
-        result = subprocess.run([self.path(args[0]), *args[1:]], capture_output=True, text=True,
-                                env=env, timeout=timeout)
-        if result.returncode != 0:
-            raise RuntimeError(f"{args[0]} failed ({result.returncode}): {result.stderr[-2000:]}")
-        return result.stdout
+        # One more try after a failure: Qt Multimedia 6.4 now and then crashes on its own.
+        for attempt in (1, 2):
+            result = subprocess.run([self.path(args[0]), *args[1:]], capture_output=True,
+                                    text=True, env=env, timeout=timeout)
+            if result.returncode == 0:
+                return result.stdout
+            print(f"perf.py: {' '.join(args)} failed ({result.returncode}), attempt {attempt}: "
+                  f"{result.stderr[-500:]}", file=sys.stderr, flush=True)
+        raise RuntimeError(f"{args[0]} failed twice")
 
 
 def private_config():
@@ -89,8 +94,39 @@ def private_config():
 
 # --- start-up and peak memory --------------------------------------------------------------------
 
-def start_once(programs, argv):
-    """Milliseconds from spawning to the first painted frame, and the peak RSS in MiB."""
+STAGES = ("loaded", "app", "show", "paint-start", "first-paint")
+
+
+MAPPING_GROUPS = (
+    ("text: fontconfig, FreeType, HarfBuzz, expat", ("libfontconfig", "libfreetype", "libharfbuzz",
+                                                     "libexpat", "libgraphite", "libbrotli")),
+    ("font files", (".ttf", ".otf", ".pfb")),
+    ("Qt libraries", ("libQt6",)),
+    ("heap and anonymous memory", ("[heap]", "[anon]", "[stack")),
+)
+
+
+def resident_by_group(pid):
+    """Resident KiB of the process's mappings, by what they hold."""
+    groups = {name: 0 for name, _ in MAPPING_GROUPS}
+    groups["everything else"] = 0
+    name = "[anon]"
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            fields = line.split()
+            if "-" in fields[0] and not fields[0].endswith(":"):
+                name = fields[5] if len(fields) > 5 else "[anon]"
+            elif fields[0] == "Rss:":
+                group = next((g for g, keys in MAPPING_GROUPS if any(k in name for k in keys)),
+                             "everything else")
+                groups[group] += int(fields[1])
+    return groups
+
+
+def start_once(programs, argv, mappings=False):
+    """Milliseconds from spawning to each stage of the start (the last: the first painted
+    frame), the peak RSS in MiB and, if asked, the resident memory by kind half way through
+    the hold."""
     env = private_config()
     env["LD_PRELOAD"] = programs.hook
     env["PERF_HOLD_MS"] = str(HOLD_MS)
@@ -99,13 +135,20 @@ def start_once(programs, argv):
     pid = os.posix_spawn(programs.path(argv[0]), argv, env,
                          file_actions=[(os.POSIX_SPAWN_DUP2, write_end, 1)])
     os.close(write_end)
-    _, status, usage = os.wait4(pid, 0)
+    stamps = {}
+    groups = None
     with os.fdopen(read_end) as out:
-        text = out.read()
-    stamps = [line.split()[1] for line in text.splitlines() if line.startswith("first-paint-ns ")]
-    if status != 0 or not stamps:
-        raise RuntimeError(f"{argv[0]}: no first frame (status {status}): {text[-500:]}")
-    return (int(stamps[0]) - started) / 1e6, usage.ru_maxrss / 1024
+        for line in out:
+            stage, _, ns = line.strip().partition("-ns ")
+            if stage in STAGES and stage not in stamps:
+                stamps[stage] = (int(ns) - started) / 1e6
+            if stage == "first-paint" and mappings:
+                time.sleep(HOLD_MS / 2000)
+                groups = resident_by_group(pid)
+    _, status, usage = os.wait4(pid, 0)
+    if status != 0 or "first-paint" not in stamps:
+        raise RuntimeError(f"{argv[0]}: no first frame (status {status})")
+    return stamps, usage.ru_maxrss / 1024, groups
 
 
 STARTERS = {"game": ["skerrow"], "bare": ["bare_window"], "bare+text": ["bare_window", "--text"]}
@@ -119,7 +162,7 @@ def measure_startup(programs, runs):
     for run in range(runs):
         order = names[run % len(names):] + names[:run % len(names)]
         for name in order:
-            results[name].append(start_once(programs, STARTERS[name]))
+            results[name].append(start_once(programs, STARTERS[name], mappings=run == 0))
     return results
 
 
@@ -305,7 +348,6 @@ def measure_idle(programs, seconds):
 # --- the headless runner -------------------------------------------------------------------------
 
 def sim_rates(programs, runs):
-    import json
     out = programs.output("tick_bench", "--benchmark_format=json",
                           f"--benchmark_repetitions={runs}", timeout=900)
     data = json.loads(out)
@@ -323,6 +365,23 @@ def sim_rates(programs, runs):
 
 
 # --- the machine ---------------------------------------------------------------------------------
+
+def stalls(programs, seconds):
+    """A busy loop's gaps of 50 µs or more: (count, total ms, longest ms, ms of them booked
+    as the loop's own CPU time, i.e. spent outside this guest)."""
+    gaps = [tuple(int(x) for x in line.split()[1:]) for line in
+            programs.output("bare_probe", "stalls", str(seconds)).splitlines()
+            if line.startswith("gap ")]
+    return (len(gaps), sum(g for g, _ in gaps) / 1e6, max((g for g, _ in gaps), default=0) / 1e6,
+            sum(min(g, c) for g, c in gaps) / 1e6)
+
+
+def stall_line(when, found, seconds):
+    count, total, longest, booked = found
+    return (f"{when}: a busy loop was held up {count} times in {seconds} s (50 µs or more), "
+            f"{total:.1f} ms in all, longest {longest:.2f} ms; {booked:.1f} ms of it counted as "
+            "its own CPU time")
+
 
 def machine():
     model = "?"
@@ -347,7 +406,8 @@ def load():
 # --- main ----------------------------------------------------------------------------------------
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser = argparse.ArgumentParser(
+        description="Measures the game beside plain-Qt references (docs/performance.md).")
     parser.add_argument("bin", help="the build's bin folder")
     parser.add_argument("--runs", type=int, default=5, help="runs of every measurement (5)")
     parser.add_argument("--tick-seconds", type=int, default=12,
@@ -374,14 +434,16 @@ def main():
     print(f"{runs} runs; figures are median [min..max] over the runs, ratios taken run by run; "
           "p99 = 99th percentile", flush=True)
     started = time.monotonic()
+    report.section("The machine's own noise (bare_probe stalls)")
+    report.line(stall_line("at the start", stalls(programs, 5), 5))
 
     if "startup" in only:
         print("start-up and memory ...", flush=True)
         res = measure_startup(programs, runs)
         report.section(f"Start-up to the first painted frame, under xcb (ms; held {HOLD_MS} ms "
                        "after it for the memory peak)")
-        times = {k: [t for t, _ in v] for k, v in res.items()}
-        rss = {k: [m for _, m in v] for k, v in res.items()}
+        times = {k: [t["first-paint"] for t, _, _ in v] for k, v in res.items()}
+        rss = {k: [m for _, m, _ in v] for k, v in res.items()}
         ratio_t = [g / b for g, b in zip(times["game"], times["bare"])]
         ratio_m = [g / b for g, b in zip(rss["game"], rss["bare"])]
         ratio_tt = [g / b for g, b in zip(times["game"], times["bare+text"])]
@@ -390,11 +452,24 @@ def main():
                     f"ratio {spread(ratio_t, 3)}")
         report.line(f"  bare window with a menu bar and a line of text {spread(times['bare+text'], 1)}"
                     f"   game / that {spread(ratio_tt, 3)}")
+        report.line("  stages, median ms after spawning: libraries loaded / QApplication reached "
+                    "the X server / window shown / first paint begins / first frame out")
+        for name, label in (("game", "game"), ("bare", "bare window"),
+                            ("bare+text", "bare with text")):
+            stages = " / ".join(f"{median([t[st] for t, _, _ in res[name] if st in t]):.1f}"
+                                for st in STAGES)
+            report.line(f"    {label:15} {stages}")
         report.section("Peak memory, max RSS (MiB)")
         report.line(f"game {spread(rss['game'], 1)}   bare window {spread(rss['bare'], 1)}   "
                     f"ratio {spread(ratio_m, 3)}")
         report.line(f"  bare window with a menu bar and a line of text {spread(rss['bare+text'], 1)}"
                     f"   game / that {spread(ratio_mt, 3)}")
+        report.line("  resident MiB by kind, first run, half way through the hold: "
+                    "game / bare window / bare with text")
+        for group in [g for g, _ in MAPPING_GROUPS] + ["everything else"]:
+            values = " / ".join(f"{res[name][0][2][group] / 1024:.1f}"
+                                for name in ("game", "bare", "bare+text"))
+            report.line(f"    {group:45} {values}")
         report.verdict("start-up within 1.10 x the bare window", median(ratio_t) <= 1.10,
                        f"ratio {median(ratio_t):.3f}")
         report.verdict("peak memory within 1.10 x the bare window", median(ratio_m) <= 1.10,
@@ -523,6 +598,8 @@ def main():
             report.verdict(f"partial repaints at scale {scale} equal a full repaint",
                            result.endswith(" 0"), result)
 
+    report.section("The machine's own noise, again")
+    report.line(stall_line("at the end", stalls(programs, 5), 5))
     print()
     report.print()
     print(f"\nload average at the end: {load()}; took {time.monotonic() - started:.0f} s")

@@ -3,6 +3,8 @@
 //   bare_probe timer INTERVAL_MS SECONDS precise|coarse  a repeating QTimer:
 //       "tick START_NS"
 //   bare_probe sound COUNT  QSoundEffect::play() called on the UI thread: "call NS CPU_NS"
+//   bare_probe stalls SECONDS  a busy loop that reports every gap of 50 µs or more in its
+//       running: "gap NS CPU_NS" (CPU_NS: how much of it counted as its own CPU time)
 //   bare_probe repaint SECONDS  the least a tick of a game can cost in a 320 x 270 window: a
 //       precise 150 ms timer moves one 48 x 80 picture 16 pixels and repaints just that:
 //       "tick START_NS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS"
@@ -74,14 +76,37 @@ int sound(int count)
             for (const auto &[ns, cpu] : calls)
                 std::printf("call %lld %lld\n", ns, cpu);
             std::fflush(stdout);
-            QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+            // Tearing Qt Multimedia down with sounds still playing can crash Qt 6.4; there is
+            // nothing left to measure.
+            QTimer::singleShot(300, [] { std::_Exit(0); });
         }
     });
-    // The same rhythm as the game's probe: a first call not counted, loading has its time,
-    // then a call every 60 ms.
-    QTimer::singleShot(0, [&effects] { effects.front()->play(); });
+    // The same rhythm as the game's probe: loading has its time, a first call is not
+    // counted, then a call follows every 60 ms.
+    QTimer::singleShot(1000, [&effects] { effects.front()->play(); });
     QTimer::singleShot(1500, [&every] { every.start(60); });
     return QCoreApplication::exec();
+}
+
+// A thread that never sleeps should see the monotonic clock advance without gaps; every gap
+// is time it was not running. When its CPU clock advanced across the gap as well, the pause
+// happened outside the guest (the hypervisor ran something else on this virtual CPU) and is
+// booked as this thread's own CPU time: no figure of thread CPU time here is free of it.
+int stalls(int seconds)
+{
+    const long long end = monotonicNs() + seconds * 1000000000LL;
+    long long before = monotonicNs();
+    long long cpuBefore = threadCpuNs();
+    while (before < end) {
+        const long long now = monotonicNs();
+        const long long cpuNow = threadCpuNs();
+        if (now - before >= 50000)
+            std::printf("gap %lld %lld\n", now - before, cpuNow - cpuBefore);
+        before = now;
+        cpuBefore = cpuNow;
+    }
+    std::fflush(stdout);
+    return 0;
 }
 
 class Sprite : public QWidget {
@@ -180,7 +205,7 @@ int repaint(TimingApplication &app, int seconds)
 void usage()
 {
     std::fprintf(stderr, "usage: bare_probe timer INTERVAL_MS SECONDS precise|coarse | sound COUNT"
-                         " | repaint SECONDS\n");
+                         " | repaint SECONDS | stalls SECONDS\n");
 }
 
 } // namespace
@@ -197,6 +222,8 @@ int main(int argc, char *argv[])
         return timer(args[2].toInt(), args[3].toInt(), args[4] == QLatin1String("precise"));
     if (args.size() == 3 && args[1] == QLatin1String("sound"))
         return sound(args[2].toInt());
+    if (args.size() == 3 && args[1] == QLatin1String("stalls"))
+        return stalls(args[2].toInt());
     usage();
     return 2;
 }
