@@ -23,7 +23,6 @@
 #include "shell/qt/SoundPlayer.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
@@ -38,12 +37,6 @@
 namespace {
 
 using namespace skerrow;
-
-const QStringList kSounds = {
-    QStringLiteral("Oink.wav"),     QStringLiteral("Rocket.wav"),   QStringLiteral("Jingle.wav"),
-    QStringLiteral("Coughing.wav"), QStringLiteral("Aargh.wav"),    QStringLiteral("Xplosion.wav"),
-    QStringLiteral("DingDong.wav"), QStringLiteral("Fanfare.wav"),  QStringLiteral("Ding.wav"),
-};
 
 long long threadCpuNs()
 {
@@ -234,10 +227,7 @@ private:
 int rounds(TimingApplication &app, int seconds, int level, bool steer, bool verify)
 {
     ProbePlatform windows(QtPlatform::findProgramFolder());
-    QStringList soundPaths;
-    for (const QString &name : kSounds)
-        soundPaths << QDir(windows.programFolder()).filePath(name);
-    SoundPlayer sound(soundPaths);
+    SoundPlayer sound(windows.programFolder());
     MemorySettingsStore store;
     store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QString::number(level));
     // An unbeatable Hall of Fame: no round ends in the name dialog.
@@ -277,10 +267,7 @@ int rounds(TimingApplication &app, int seconds, int level, bool steer, bool veri
 int sound(int count)
 {
     QtPlatform windows(QtPlatform::findProgramFolder());
-    QStringList soundPaths;
-    for (const QString &name : kSounds)
-        soundPaths << QDir(windows.programFolder()).filePath(name);
-    SoundPlayer sound(soundPaths);
+    SoundPlayer sound(windows.programFolder());
     MemorySettingsStore store;
     DesktopOpener documents;
     Platform platform{windows, windows, windows, windows, windows, sound, store, documents};
@@ -290,7 +277,7 @@ int sound(int count)
     std::vector<std::pair<long long, long long>> calls;
     QTimer every;
     QObject::connect(&every, &QTimer::timeout, [&] {
-        const QString &name = kSounds[int(calls.size()) % kSounds.size()];
+        const QString &name = kSoundFiles[int(calls.size()) % kSoundFiles.size()];
         const long long start = monotonicNs();
         const long long cpuStart = threadCpuNs();
         PlaySoundEffect(program.frmMain, name);

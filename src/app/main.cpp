@@ -8,19 +8,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 
 #include <cstdio>
-
-namespace {
-
-const QStringList kSounds = {
-    QStringLiteral("Oink.wav"),     QStringLiteral("Rocket.wav"),   QStringLiteral("Jingle.wav"),
-    QStringLiteral("Coughing.wav"), QStringLiteral("Aargh.wav"),    QStringLiteral("Xplosion.wav"),
-    QStringLiteral("DingDong.wav"), QStringLiteral("Fanfare.wav"),  QStringLiteral("Ding.wav"),
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -74,10 +63,7 @@ int main(int argc, char *argv[])
 
     using namespace skerrow;
     QtPlatform windows(QtPlatform::findProgramFolder());
-    QStringList soundPaths;
-    for (const QString &name : kSounds)
-        soundPaths << QDir(windows.programFolder()).filePath(name);
-    SoundPlayer sound(soundPaths);
+    SoundPlayer sound(windows.programFolder());
     QSettingsStore store;
     DesktopOpener documents;
     Platform platform{windows, windows, windows, windows, windows, sound, store, documents};

@@ -6,6 +6,12 @@
 
 namespace skerrow {
 
+const QStringList kSoundFiles = {
+    QStringLiteral("Oink.wav"),     QStringLiteral("Rocket.wav"),  QStringLiteral("Jingle.wav"),
+    QStringLiteral("Coughing.wav"), QStringLiteral("Aargh.wav"),   QStringLiteral("Xplosion.wav"),
+    QStringLiteral("DingDong.wav"), QStringLiteral("Fanfare.wav"), QStringLiteral("Ding.wav"),
+};
+
 void PlaySoundEffect(FrmMain &form, const QString &name)
 {
     if (!form.mnuSound.checked)

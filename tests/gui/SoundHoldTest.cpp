@@ -10,7 +10,6 @@
 #include "shell/qt/SoundPlayer.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -21,7 +20,7 @@ int main(int argc, char *argv[])
     using namespace skerrow;
     QApplication app(argc, argv);
     QtPlatform windows(QtPlatform::findProgramFolder());
-    SoundPlayer sound({QDir(windows.programFolder()).filePath(QStringLiteral("Xplosion.wav"))});
+    SoundPlayer sound(windows.programFolder());
     MemorySettingsStore store;
     DesktopOpener documents;
     Platform platform{windows, windows, windows, windows, windows, sound, store, documents};

@@ -1,5 +1,8 @@
 #include "shell/qt/SoundPlayer.h"
 
+#include "common/modSkerrow.h"
+#include "shell/SoundEffects.h"
+
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -67,8 +70,11 @@ private:
     QSoundEffect *current_ = nullptr;
 };
 
-SoundPlayer::SoundPlayer(const QStringList &preload, QObject *parent) : QObject(parent)
+SoundPlayer::SoundPlayer(const QString &programFolder, QObject *parent) : QObject(parent)
 {
+    QStringList preload;
+    for (const QString &name : kSoundFiles)
+        preload << JoinPath(programFolder, name);
     thread_.setObjectName(QStringLiteral("sound"));
     worker_ = new SoundWorker;
     worker_->moveToThread(&thread_);

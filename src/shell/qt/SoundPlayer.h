@@ -17,8 +17,9 @@ class SoundPlayer : public QObject, public SoundOutput {
     Q_OBJECT
 
 public:
-    // Loads the given files once, in the background, so the first play has no delay.
-    explicit SoundPlayer(const QStringList &preload, QObject *parent = nullptr);
+    // Loads every sound of the program's folder once, in the background, so the first play
+    // has no delay.
+    explicit SoundPlayer(const QString &programFolder, QObject *parent = nullptr);
     ~SoundPlayer() override;
 
     void play(const QString &path) override;
