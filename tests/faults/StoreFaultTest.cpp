@@ -63,6 +63,17 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// A copy of the file under a new name, for a run that must read what is on the disk:
+// QSettings keeps a file it has read or written in memory for the rest of the process
+// while the file's size and time stamp stay the same.
+QString CopiedFromDisk(const QString &file)
+{
+    const QString copy = file + QStringLiteral(".copy");
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(file, copy));
+    return copy;
+}
+
 // The game's event loop between two player actions: held changes reach the file here.
 void Settle()
 {
@@ -267,11 +278,49 @@ TEST(HostileSettingsFile, LoadsWithinBoundsAndWritesBackWhatItShowed)
                           loaded.lngHighScore[row] ? loaded.strHighName[row] : QString());
             EXPECT_TRUE(run.fake.messages.isEmpty()) << run.fake.messages.join(u'|').toStdString();
         }
-        GameRun next(file);
+        GameRun next(CopiedFromDisk(file));
         for (int row = 1; row <= 5; ++row) {
             EXPECT_EQ(next.mod().strHighName[row], loaded.strHighName[row]) << "row " << row;
             EXPECT_EQ(next.mod().lngHighScore[row], loaded.lngHighScore[row]) << "row " << row;
         }
+    }
+}
+
+// A name written by hand with commas reads as one text. When the game then writes some
+// other setting, QSettings writes the untouched list back in its own form, which for an
+// item holding a NUL and a ";" reads as another kind of list: the name must not change.
+TEST(HandEditedListValue, ReadsTheSameNameAfterTheGameWritesTheFile)
+{
+    const QString ann = ScrambleText(QStringLiteral("Ann"));
+    const QString bo = ScrambleText(QStringLiteral("Bo"));
+    const QString comma = QStringLiteral(", ");
+    const struct {
+        const char *what;
+        QByteArray nameLine;
+        QString expected;  // what the file's text reads as
+    } cases[] = {
+        {"two items", "Name%201=" + (ann + comma + bo).toUtf8() + '\n', ann + comma + bo},
+        {"an item holding a NUL and a \";\"", "Name%201=\"" + ann.toUtf8() + Bytes("\0;\", ") + bo.toUtf8() + '\n',
+         ann + QChar(0) + u';' + comma + bo},
+        {"QSettings' own list form", "Name%201=\"@String(" + ann.toUtf8() + ")\", " + bo.toUtf8() + '\n',
+         ann + comma + bo},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Skerrow.conf"));
+        WriteBytes(file, "[High%20Scores]\n" + c.nameLine + ScrambledLine("Score%201", QStringLiteral("50")));
+        const QString name = ScrambleText(c.expected).left(20);
+        {
+            GameRun run(file);
+            EXPECT_EQ(run.mod().strHighName[1], name);
+            run.main().clickMenu(QStringLiteral("mnuStartingLevel"), 4);
+            Settle();
+        }
+        GameRun next(CopiedFromDisk(file));
+        EXPECT_EQ(next.mod().intStartLevel, 4) << "the file was written";
+        EXPECT_EQ(next.mod().strHighName[1], name);
+        EXPECT_EQ(next.mod().lngHighScore[1], 50);
     }
 }
 
