@@ -175,7 +175,7 @@ def game_rounds(programs, seconds, level, steer):
         if line.startswith("tick "):
             f = [int(x) for x in line.split()[1:]]
             rows.append(dict(start=f[0], interval=f[1], tick=f[2], tick_cpu=f[3], repaint=f[4],
-                             repaint_cpu=f[5], paint=f[6], flash=f[7], round=f[8]))
+                             repaint_cpu=f[5], paint=f[6], flash=f[7], round=f[8], sounds=f[9]))
     return rows
 
 
@@ -516,6 +516,12 @@ def main():
             report.line(f"{'':10}  bare Qt repaint of one moving picture: median {spread(bmed, 0)}"
                         f"  p99 {spread(bp99, 0)} (pooled {quantile(bpooled, 0.99):.0f})")
         report.line(f"ticks per run: {spread([len(c[0]) for c in costs], 0)}")
+        # A tick that starts a sound wakes the sound thread and the audio server while the
+        # frame is still going out to the X server: on two cores they compete.
+        with_sound = [median(tick_costs([r for r in rows if r["sounds"]])[0]) for rows in fast_rows]
+        without = [median(tick_costs([r for r in rows if not r["sounds"]])[0]) for rows in fast_rows]
+        report.line(f"wall-clock median of the ticks that start a sound {spread(with_sound, 0)}, "
+                    f"of the others {spread(without, 0)}")
         wall_p99 = [quantile(c[0], 0.99) for c in costs]
         report.verdict("one tick with its repaint under 0.5 ms at p99 (wall-clock)",
                        median(wall_p99) < 500, f"p99 {median(wall_p99):.0f} µs "

@@ -4,7 +4,8 @@
 //
 //   game_probe rounds SECONDS LEVEL STEER  every tick of rounds played in the real window:
 //       "tick START_NS INTERVAL_MS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS PAINT_NS FLASH
-//       ROUND" (REPAINT_NS -1: no repaint followed), STEER 1 chases the pigs; with "verify",
+//       ROUND SOUNDS" (REPAINT_NS -1: no repaint followed; SOUNDS: sounds the tick started),
+//       STEER 1 chases the pigs; with "verify",
 //       also compares the screen with a fresh paint after every repaint:
 //       "verified N mismatches M" (pictures of a mismatch go to /tmp), and it then chases the
 //       skull and the bomb too. GAME_PROBE_SCALE=N draws the game N times as large (the check
@@ -65,6 +66,21 @@ public:
     long flashes = 0;
 };
 
+// Counts the sounds started, to tell the ticks that wake the sound thread from the rest.
+class CountingSound : public SoundOutput {
+public:
+    explicit CountingSound(SoundOutput &sound) : sound_(sound) {}
+    void play(const QString &path) override
+    {
+        ++played;
+        sound_.play(path);
+    }
+    long played = 0;
+
+private:
+    SoundOutput &sound_;
+};
+
 // Wall-clock and thread CPU time: on a busy machine the first also holds the time the
 // thread waited for a core or for the X server.
 struct Tick {
@@ -77,6 +93,7 @@ struct Tick {
     long long paint = 0;
     bool flash = false;
     int round = 0;
+    long sounds = 0;
 };
 
 class TimingApplication : public QApplication {
@@ -114,6 +131,7 @@ public:
 
     FrmMain *form = nullptr;
     ProbePlatform *platform = nullptr;
+    CountingSound *sound = nullptr;
     QWidget *window = nullptr;
     bool steer = false;
     bool verify = false;
@@ -156,12 +174,14 @@ private:
         tick.interval = form->timMove.interval();
         tick.round = round;
         const long flashesBefore = platform->flashes;
+        const long soundsBefore = sound->played;
         tick.start = monotonicNs();
         const long long cpuStart = threadCpuNs();
         const bool result = QApplication::notify(receiver, event);
         tick.tick = monotonicNs() - tick.start;
         tick.tickCpu = threadCpuNs() - cpuStart;
         tick.flash = platform->flashes != flashesBefore;
+        tick.sounds = sound->played - soundsBefore;
         ticks.push_back(tick);
         pending = int(ticks.size()) - 1;
         afterTick();
@@ -227,7 +247,8 @@ private:
 int rounds(TimingApplication &app, int seconds, int level, bool steer, bool verify)
 {
     ProbePlatform windows(QtPlatform::findProgramFolder());
-    SoundPlayer sound(windows.programFolder());
+    SoundPlayer player(windows.programFolder());
+    CountingSound sound(player);
     MemorySettingsStore store;
     store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QString::number(level));
     // An unbeatable Hall of Fame: no round ends in the name dialog.
@@ -242,6 +263,7 @@ int rounds(TimingApplication &app, int seconds, int level, bool steer, bool veri
     windows.attach(&window);
     app.form = &program.frmMain;
     app.platform = &windows;
+    app.sound = &sound;
     app.window = &window;
     app.steer = steer;
     app.verify = verify;
@@ -251,9 +273,9 @@ int rounds(TimingApplication &app, int seconds, int level, bool steer, bool veri
     QTimer::singleShot(1500, [&app] { app.startRound(); });
     QTimer::singleShot(1500 + seconds * 1000, [&app] {
         for (const Tick &t : app.ticks)
-            std::printf("tick %lld %d %lld %lld %lld %lld %lld %d %d\n", t.start, t.interval,
+            std::printf("tick %lld %d %lld %lld %lld %lld %lld %d %d %ld\n", t.start, t.interval,
                         t.tick, t.tickCpu, t.repaint, t.repaintCpu, t.paint, t.flash ? 1 : 0,
-                        t.round);
+                        t.round, t.sounds);
         if (app.verify)
             std::printf("verified %d mismatches %d\n", app.verified, app.mismatches);
         std::fflush(stdout);
