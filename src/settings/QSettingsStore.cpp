@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -79,6 +80,20 @@ bool QSettingsStore::isReadable(QSettings &settings)
     return true;
 }
 
+// A hand-edited file can hold names that read as keys with an empty part: a section
+// "[\Options]" gives "/Options/x", a line "\x=1" gives "Options//x", an empty name gives
+// "Options/". QSettings writes such keys back in forms it then reads into another section
+// or cannot parse at all, and the whole file would be lost to the game at its next start.
+// Such a file is read as it is but never written, like one that could not be parsed.
+bool QSettingsStore::canWriteBack(QSettings &settings)
+{
+    const QStringList keys = settings.allKeys();
+    return std::none_of(keys.cbegin(), keys.cend(), [](const QString &key) {
+        return key.isEmpty() || key.startsWith(u'/') || key.endsWith(u'/')
+            || key.contains(QLatin1String("//"));
+    });
+}
+
 bool QSettingsStore::get(const QString &section, const QString &key, QString &value)
 {
     value.clear();
@@ -108,7 +123,7 @@ bool QSettingsStore::write(const std::function<void(QSettings &)> &change)
         auto settings = open();
         // Reading first tells a damaged or unreadable file from a good one: writing over a
         // file we could not parse would throw away whatever the player still had in it.
-        if (!isReadable(*settings) || !settings->isWritable())
+        if (!isReadable(*settings) || !canWriteBack(*settings) || !settings->isWritable())
             return false;
         pending_ = std::move(settings);
         if (QCoreApplication::instance())

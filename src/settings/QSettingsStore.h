@@ -46,6 +46,7 @@ private:
     // and a file that a player repaired by hand must be read again.
     std::unique_ptr<QSettings> open() const;
     static bool isReadable(QSettings &settings);
+    static bool canWriteBack(QSettings &settings);
     bool write(const std::function<void(QSettings &)> &change);
 
     QString iniFile_;

@@ -369,6 +369,39 @@ TEST(UnparseableSettingsFile, IsNeverWrittenAndTheGameRunsInMemory)
     }
 }
 
+// Names that QSettings reads as keys with an empty part, and would write back in a form
+// it then reads elsewhere or not at all: the game reads the file and never writes it.
+TEST(SettingsFileQSettingsCannotWriteBack, IsReadButNeverWritten)
+{
+    const QByteArray good = "[Options]\nStarting%20Level=3\nSound=False\n[High%20Scores]\n"
+                            + ScrambledLine("Name%201", QStringLiteral("Ann"))
+                            + ScrambledLine("Score%201", QStringLiteral("900"));
+    const struct {
+        const char *what;
+        QByteArray file;
+    } cases[] = {
+        {"a section named with a backslash", good + "[\\Options]\nStarting%20Level=9\n"},
+        {"a name starting with a backslash", good + "[Notes]\n\\x=1\n"},
+        {"an empty name", good + "[Notes]\n=1\n"},
+        {"a name that is an escaped slash", good + "[Notes]\n%2F=1\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Skerrow.conf"));
+        WriteBytes(file, c.file);
+        GameRun run(file);
+        EXPECT_EQ(run.mod().intStartLevel, 3);
+        EXPECT_FALSE(run.main().mnuSound.checked);
+        EXPECT_EQ(run.mod().strHighName[1], QStringLiteral("Ann"));
+        EXPECT_EQ(run.mod().lngHighScore[1], 900);
+        run.playSession();
+        run.expectSessionInMemory(false, false, 1);
+        run.store.flush();
+        EXPECT_EQ(ReadBytes(file), c.file);
+    }
+}
+
 // Sets the immutable flag, which holds even for root; clears it again when done.
 class Immutable {
 public:
