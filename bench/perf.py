@@ -270,11 +270,12 @@ def threads(pid):
 
 
 def idle_window(pid, seconds):
-    """CPU milliseconds and context switches of the whole process over the window, and the
-    threads that woke."""
+    """CPU milliseconds and context switches of the whole process over the window, the
+    threads that woke, and whether a timer was still due at the end."""
     before = threads(pid)
     time.sleep(seconds)
     after = threads(pid)
+    armed = timer_armed(pid)
     cpu = 0.0
     switches = 0
     woke = []
@@ -285,7 +286,23 @@ def idle_window(pid, seconds):
         switches += d_sw
         if d_sw:
             woke.append(f"{name}:{d_sw}")
-    return cpu, switches, woke
+    return cpu, switches, woke, armed
+
+
+def timer_armed(pid):
+    """Whether the UI thread's event loop sleeps with a timeout, that is with a timer due:
+    read from the system call it is blocked in (poll or ppoll on x86-64). A timer that fires
+    only once, long after the state began, would slip between the windows measured above."""
+    with open(f"/proc/{pid}/syscall") as f:
+        fields = f.read().split()
+    if not fields or not fields[0].isdigit():
+        return True  # running, not waiting
+    number, args = int(fields[0]), [int(x, 16) for x in fields[1:7]]
+    if number == 7:
+        return args[2] & 0xFFFFFFFF != 0xFFFFFFFF
+    if number == 271:
+        return args[2] != 0
+    return True
 
 
 def xdotool(*args):
@@ -578,10 +595,13 @@ def main():
             cpu = [r[state][0] for r in idle]
             sw = [r[state][1] for r in idle]
             woke = sorted({w for r in idle for w in r[state][2]})
-            report.line(f"{state:10} CPU {spread(cpu, 2)} ms   switches {spread(sw, 0)}"
+            armed = sum(1 for r in idle if r[state][3])
+            report.line(f"{state:10} CPU {spread(cpu, 2)} ms   switches {spread(sw, 0)}   "
+                        f"a timer still due at the end in {armed} of {len(idle)} runs"
                         + (f"   threads that woke: {', '.join(woke)}" if woke else ""))
-            report.verdict(f"no CPU and no wake-ups on {state}", max(sw) == 0,
-                           f"{max(cpu):.2f} ms CPU and {max(sw)} switches at most")
+            report.verdict(f"no CPU and no wake-ups on {state}", max(sw) == 0 and armed == 0,
+                           f"{max(cpu):.2f} ms CPU and {max(sw)} switches at most, "
+                           f"a timer due in {armed} runs")
 
     if "sim" in only:
         print("skerrow-sim ...", flush=True)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPixmapCache>
 
 #include <cstdio>
 
@@ -60,6 +61,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // The style keeps the buttons' faces in the pixmap cache, whose housekeeping timer then
+    // wakes the program 30 seconds after every new entry: the title screen, a pause and
+    // GAME OVER would not stay idle. The game draws its two buttons rarely and cheaply.
+    QPixmapCache::setCacheLimit(0);
 
     using namespace skerrow;
     QtPlatform windows(QtPlatform::findProgramFolder());

@@ -100,6 +100,21 @@ class Game:
         result = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
         return result.stdout.strip() == str(self.window)
 
+    def waits_without_timer(self):
+        """True when the game's UI thread sleeps in its event loop with no timer armed: it
+        then wakes only for an event. Read from the system call it is blocked in (poll, or
+        ppoll, on x86-64), whose timeout says how soon the next timer is due."""
+        with open(f"/proc/{self.process.pid}/syscall") as f:
+            fields = f.read().split()
+        if not fields or not fields[0].isdigit():
+            return False  # running, not waiting
+        number, args = int(fields[0]), [int(x, 16) for x in fields[1:7]]
+        if number == 7:  # poll(fds, nfds, timeout_ms)
+            return args[2] & 0xFFFFFFFF == 0xFFFFFFFF
+        if number == 271:  # ppoll(fds, nfds, timeout, ...): no timeout given
+            return args[2] == 0
+        return False
+
     def keys(self, *names, delay_ms=30):
         run("xdotool", "key", "--delay", str(delay_ms), *names)
 

@@ -22,7 +22,10 @@ def main(build_bin):
         time.sleep(1.0)
     try:
         check_title(shot, field, recording)
+        check_no_timer(game, "the title screen")
         play_a_little(game, field)
+        game.keys("F3")
+        check_no_timer(game, "a pause")
     finally:
         log = game.stop()
     print(log)
@@ -51,6 +54,13 @@ def check_title(shot, field, recording):
     assert stats["sound_duration"] >= 0.3, f"the oink was not heard: {stats}"
     print("window test: inner area 320x270, active, title drawn, oink heard "
           f"({stats['sound_duration']:.2f} s)")
+
+
+def check_no_timer(game, state):
+    # Nothing moves, so nothing may wake the game: not even a cache's housekeeping timer
+    # long after the last change. A moment is allowed for the last event to end.
+    wait_for(f"the game to wait with no timer armed on {state}", game.waits_without_timer, 5)
+    print(f"idle test: no timer armed on {state}")
 
 
 def play_a_little(game, field):
