@@ -108,8 +108,9 @@ bool QSettingsStore::get(const QString &section, const QString &key, QString &va
     }
     const QVariant stored = settings->value(section + u'/' + key);
     // A hand-edited "a, b" comes back as a list; the player meant the text. QSettings
-    // writes a list back in its own form, and an item holding a NUL then reads back as a
-    // QVariantList instead of a QStringList: both must read as the same text.
+    // writes a list back in its own form: an item holding a NUL becomes "@String(...)",
+    // and quoted (for a ";" or "=") it then reads back as a QVariantList instead of a
+    // QStringList. Both must read as the same text.
     const int type = stored.typeId();
     value = type == QMetaType::QStringList || type == QMetaType::QVariantList
                 ? stored.toStringList().join(QStringLiteral(", "))
