@@ -59,7 +59,13 @@ def check_title(shot, field, recording):
 def check_no_timer(game, state):
     # Nothing moves, so nothing may wake the game: not even a cache's housekeeping timer
     # long after the last change. A moment is allowed for the last event to end.
-    wait_for(f"the game to wait with no timer armed on {state}", game.waits_without_timer, 5)
+    try:
+        wait_for(f"the game to wait with no timer armed on {state}", game.waits_without_timer, 5)
+    except PermissionError:
+        # Reading another process's system call needs ptrace rights, which some systems
+        # give only to root (kernel.yama.ptrace_scope 2 or 3).
+        print(f"idle test skipped on {state}: /proc/PID/syscall is not readable here")
+        return
     print(f"idle test: no timer armed on {state}")
 
 
