@@ -324,14 +324,20 @@ TEST(HandEditedListValue, ReadsTheSameNameAfterTheGameWritesTheFile)
     }
 }
 
+// A file as the game writes it: starting level 3, sound off, Ann first with 900.
+QByteArray AnnsFile()
+{
+    return "[Options]\nStarting%20Level=3\nSound=False\n[High%20Scores]\n"
+           + ScrambledLine("Name%201", QStringLiteral("Ann"))
+           + ScrambledLine("Score%201", QStringLiteral("900"));
+}
+
 // Files QSettings cannot parse. Some hold the game's keys in readable lines, yet the game
 // cannot tell which of the player's values it would throw away by writing: it runs on
 // its defaults and leaves the file alone.
 TEST(UnparseableSettingsFile, IsNeverWrittenAndTheGameRunsInMemory)
 {
-    const QByteArray good = "[Options]\nStarting%20Level=3\nSound=False\n[High%20Scores]\n"
-                            + ScrambledLine("Name%201", QStringLiteral("Ann"))
-                            + ScrambledLine("Score%201", QStringLiteral("900"));
+    const QByteArray good = AnnsFile();
     const struct {
         const char *what;
         QByteArray file;
@@ -373,9 +379,7 @@ TEST(UnparseableSettingsFile, IsNeverWrittenAndTheGameRunsInMemory)
 // it then reads elsewhere or not at all: the game reads the file and never writes it.
 TEST(SettingsFileQSettingsCannotWriteBack, IsReadButNeverWritten)
 {
-    const QByteArray good = "[Options]\nStarting%20Level=3\nSound=False\n[High%20Scores]\n"
-                            + ScrambledLine("Name%201", QStringLiteral("Ann"))
-                            + ScrambledLine("Score%201", QStringLiteral("900"));
+    const QByteArray good = AnnsFile();
     const struct {
         const char *what;
         QByteArray file;
