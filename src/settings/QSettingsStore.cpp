@@ -30,6 +30,20 @@ DamagedFiles &damagedFiles()
     return damaged;
 }
 
+// An escape such as "\xd83d" reads as half of a UTF-16 pair, which no file can hold:
+// QSettings writes it back as U+FFFD. Read as that at once, a name shows, saves and loads
+// again the same.
+QString withoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace
 
 QSettingsStore::QSettingsStore() = default;
@@ -115,6 +129,8 @@ bool QSettingsStore::get(const QString &section, const QString &key, QString &va
     value = type == QMetaType::QStringList || type == QMetaType::QVariantList
                 ? stored.toStringList().join(QStringLiteral(", "))
                 : stored.toString();
+    if (!value.isValidUtf16())
+        value = withoutLoneSurrogates(value);
     return true;
 }
 

@@ -223,6 +223,17 @@ std::vector<HostileCase> HostileCases()
          1, 0, false, true,
          {QStringLiteral("Ann\u00a0"), std::nullopt, QString(), QString(), QString()},
          {5, 4, 0, 0, 0}},
+        {"escapes for half of a UTF-16 pair, and for a whole one",
+         "[High%20Scores]\nName%201=" + ScrambleText(QStringLiteral("Ann")).toUtf8() + "\\xd83d\n"
+             + ScrambledLine("Score%201", QStringLiteral("3"))
+             + "Name%202=\\xde00" + ScrambleText(QStringLiteral("Bo")).toUtf8() + "\n"
+             + ScrambledLine("Score%202", QStringLiteral("2"))
+             + "Name%203=" + ScrambleText(QStringLiteral("Cy")).toUtf8() + "\\xd83d\\xde00\n"
+             + ScrambledLine("Score%203", QStringLiteral("1")),
+         1, 0, false, true,
+         {QStringLiteral("Ann\ufffd"), QStringLiteral("\ufffdBo"), QStringLiteral("Cy\U0001F600"),
+          QString(), QString()},
+         {3, 2, 1, 0, 0}},
         {"overlong and HTML-like names",
          "[High%20Scores]\n" + ScrambledLine("Name%201", html)
              + ScrambledLine("Score%201", QStringLiteral("300"))
