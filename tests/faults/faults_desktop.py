@@ -101,6 +101,12 @@ class SpiedGame(Game):
         shot = screenshot(self.window)
         return shot.count((left + 4, top + 220, 24, 8), lambda p: p != CYAN) > 100
 
+    def game_over_shown(self, field):
+        """Whether GAME OVER is drawn: its caption is the only dark red (128, 0, 0) the game
+        draws."""
+        shot = screenshot(self.window)
+        return shot.count(field, lambda p: p == (128, 0, 0)) > 100
+
     def start_round(self, field):
         self.keys("F2")
         wait_for("the round to start", lambda: self.hose_shown(field))
@@ -108,14 +114,29 @@ class SpiedGame(Game):
     def finish_round(self, field, timeout=120):
         """Lets the round run until it ends by itself, giving a name if it asks for one."""
         deadline = time.monotonic() + timeout
+        names_given = self.dialogs().count(HALL_OF_FAME)
+        over_before = False
         while time.monotonic() < deadline:
             assert self.alive(), "the game has gone"
-            if HALL_OF_FAME in self.dialogs():
+            if self.dialogs().count(HALL_OF_FAME) > names_given:
+                names_given += 1
                 wait_for("the name box", lambda: not self.is_active())
                 self.keys("T", "e", "s", "t", "Return", "Return")
                 wait_for("the game to be in front again", self.is_active)
-            if not self.hose_shown(field):
+                over_before = False
+                continue
+            # GAME OVER, not merely the hose gone: the bomb's flash hides the hose too and
+            # holds the game for a second before the round ends. Seen twice with the game in
+            # front, so that no name dialog is still on its way.
+            over = self.is_active() and self.game_over_shown(field)
+            if over and over_before:
                 return
-            assert self.is_active(), "the game lost the focus and paused the round"
+            over_before = over
+            if not self.is_active():
+                # Only the name dialog may take the focus: anything else pauses the round.
+                wait_for("the name dialog, or the game in front again",
+                         lambda: self.dialogs().count(HALL_OF_FAME) > names_given
+                         or self.is_active(), 5)
+                continue
             time.sleep(0.5)
         raise AssertionError("the round did not end")
