@@ -8,6 +8,8 @@
 //   bare_probe repaint SECONDS  the least a tick of a game can cost in a 320 x 270 window: a
 //       precise 150 ms timer moves one 48 x 80 picture 16 pixels and repaints just that:
 //       "tick START_NS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS"
+#include "Probe.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -15,7 +17,6 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
@@ -27,15 +28,8 @@
 
 namespace {
 
-long long clockNs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-long long monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
-long long threadCpuNs() { return clockNs(CLOCK_THREAD_CPUTIME_ID); }
+using probe::monotonicNs;
+using probe::threadCpuNs;
 
 int timer(int interval, int seconds, bool precise)
 {
@@ -55,15 +49,8 @@ int timer(int interval, int seconds, bool precise)
 
 int sound(int count)
 {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    std::vector<std::unique_ptr<QSoundEffect>> effects;
-    for (const char *name : {"Oink", "Rocket", "Jingle", "Coughing", "Aargh", "Xplosion",
-                             "DingDong", "Fanfare", "Ding"}) {
-        effects.push_back(std::make_unique<QSoundEffect>());
-        effects.back()->setSource(
-            QUrl::fromLocalFile(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".wav"))));
-    }
-    std::vector<std::pair<long long, long long>> calls;
+    const auto effects = probe::loadNineEffects(QDir(QCoreApplication::applicationDirPath()));
+    probe::Calls calls;
     QTimer every;
     QObject::connect(&every, &QTimer::timeout, [&] {
         QSoundEffect &effect = *effects[calls.size() % effects.size()];
@@ -73,9 +60,7 @@ int sound(int count)
         calls.emplace_back(monotonicNs() - start, threadCpuNs() - cpuStart);
         if (int(calls.size()) == count) {
             every.stop();
-            for (const auto &[ns, cpu] : calls)
-                std::printf("call %lld %lld\n", ns, cpu);
-            std::fflush(stdout);
+            probe::printCalls(calls);
             // Tearing Qt Multimedia down with sounds still playing can crash Qt 6.4; there is
             // nothing left to measure.
             QTimer::singleShot(300, [] { std::_Exit(0); });

@@ -5,13 +5,13 @@
 // With --text it also has a menu bar with one menu and draws one line of text: not a
 // reference for the targets, but what tells the cost of the text machinery (fontconfig,
 // FreeType, HarfBuzz, the font files) that any window with words on it pays.
+#include "Probe.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QSoundEffect>
-#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -47,14 +47,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool text = QCoreApplication::arguments().contains(QStringLiteral("--text"));
-    const QDir folder(QCoreApplication::applicationDirPath());
-    std::vector<std::unique_ptr<QSoundEffect>> effects;
-    for (const char *name : {"Oink", "Rocket", "Jingle", "Coughing", "Aargh", "Xplosion",
-                             "DingDong", "Fanfare", "Ding"}) {
-        effects.push_back(std::make_unique<QSoundEffect>());
-        effects.back()->setSource(
-            QUrl::fromLocalFile(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".wav"))));
-    }
+    const auto effects = probe::loadNineEffects(QDir(QCoreApplication::applicationDirPath()));
     if (!text) {
         Field window(false);
         window.setWindowTitle(QStringLiteral("bare"));

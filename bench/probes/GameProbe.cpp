@@ -12,6 +12,8 @@
 //       needs the whole window on the screen: up to 2 on the 1024 x 768 of tools/test-env).
 //   game_probe sound COUNT                 how long PlaySoundEffect takes to return:
 //       "call NS CPU_NS"
+#include "Probe.h"
+
 #include "game/Program.h"
 #include "game/PigKinds.h"
 #include "game/qt/MainWindow.h"
@@ -39,19 +41,8 @@ namespace {
 
 using namespace skerrow;
 
-long long threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
+using probe::monotonicNs;
+using probe::threadCpuNs;
 
 // The bomb's flash redraws from inside its tick and holds the thread for a second by
 // design: such a tick is marked, not counted as an ordinary one.
@@ -296,7 +287,7 @@ int sound(int count)
     Program program(platform);
     program.frmMain.mnuSound.checked = true;
 
-    std::vector<std::pair<long long, long long>> calls;
+    probe::Calls calls;
     QTimer every;
     QObject::connect(&every, &QTimer::timeout, [&] {
         const QString &name = kSoundFiles[int(calls.size()) % kSoundFiles.size()];
@@ -306,9 +297,7 @@ int sound(int count)
         calls.emplace_back(monotonicNs() - start, threadCpuNs() - cpuStart);
         if (int(calls.size()) == count) {
             every.stop();
-            for (const auto &[ns, cpu] : calls)
-                std::printf("call %lld %lld\n", ns, cpu);
-            std::fflush(stdout);
+            probe::printCalls(calls);
             QTimer::singleShot(300, [] { QApplication::exit(0); });
         }
     });
