@@ -51,15 +51,24 @@ WindowState QtPlatform::windowState() const
 
 void QtPlatform::setWindowState(WindowState state)
 {
-    if (state == WindowState::Minimized)
+    if (state == WindowState::Minimized) {
+        // Qt counts a window as minimised from the request on, until the window manager
+        // says otherwise; a tiling one, or none at all, never answers. Still in front and
+        // focused, the window is plainly not minimised: forget the old request, so that
+        // this one is a change of state again and pauses the round as the first one did.
+        if (window_->isMinimized() && isMainWindowActive())
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         window_->showMinimized();
-    else
+    } else {
         window_->showNormal();
+    }
 }
 
 bool QtPlatform::isMainWindowActive() const
 {
-    return window_->isActiveWindow() && !window_->isMinimized();
+    // What the window system reports, not what was asked of it: a minimised window loses
+    // the focus wherever the request is honoured, and one left in front keeps playing.
+    return window_->isActiveWindow() && window_->isVisible();
 }
 
 void QtPlatform::setFocus(Control &control)
