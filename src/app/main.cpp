@@ -1,5 +1,6 @@
 // skerrow: the game on the desktop. This file only wires the pieces together.
 #include "app/CommandLine.h"
+#include "common/ProjectInfo.h"
 #include "game/Program.h"
 #include "game/qt/MainWindow.h"
 #include "platform/qt/LogOnce.h"
@@ -18,8 +19,8 @@ using namespace skerrow;
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("skerrow"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
-    QApplication::setDesktopFileName(QStringLiteral("example.skerrow.Skerrow"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

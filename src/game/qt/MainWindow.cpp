@@ -3,6 +3,7 @@
 #include "game/FrmMain.h"
 #include "game/qt/PlayField.h"
 #include "platform/KeyCodes.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 
 #include <QAction>
@@ -32,9 +33,7 @@ MainWindow::MainWindow(FrmMain &form, QtPlatform &platform, int scale)
     // The inner area is exactly the play field; the player cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    QFont buttonFont(QStringLiteral("Liberation Sans"));
-    buttonFont.setPixelSize(11 * scale);
-    buttonFont.setBold(true);
+    const QFont buttonFont = SansFont(11 * scale, true);
     cmdPlay_ = new QPushButton(playField_);
     cmdPaused_ = new QPushButton(playField_);
     for (QPushButton *button : {cmdPlay_, cmdPaused_}) {

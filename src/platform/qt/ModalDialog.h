@@ -52,9 +52,8 @@ protected:
 
     QtPlatform &platform() { return platform_; }
 
-    // The dialogs' look: a sans font in pixels, plain-text labels (names come from players
-    // and from a file anyone can edit: never markup), the game's icon.
-    static QFont dialogFont(int pixels, bool bold = false);
+    // The dialogs' look: the game's sans font (platform/qt/Fonts.h), plain-text labels (names
+    // come from players and from a file anyone can edit: never markup), the game's icon.
     void setClientSize(int widthTwips, int heightTwips);
     QLabel *addLabel(const Control &place, const QFont &font, const QString &text = {});
     QLabel *addIcon(const Control &place);
