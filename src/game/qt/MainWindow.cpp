@@ -18,12 +18,12 @@
 
 namespace skerrow {
 
-MainWindow::MainWindow(FrmMain &form, QtPlatform &platform, int scale)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+MainWindow::MainWindow(FrmMain &form, ViewHost &host, int scale)
+    : MainView(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
       form_(form),
-      platform_(platform),
+      host_(host),
       scale_(scale),
       playField_(new PlayField(form, scale, this))
 {
@@ -145,7 +145,7 @@ void MainWindow::sync()
 
 void MainWindow::afterEvent()
 {
-    platform_.syncViews();
+    host_.syncViews();
 }
 
 void MainWindow::showCentred()

@@ -9,8 +9,8 @@
 
 namespace skerrow {
 
-HallFameDialog::HallFameDialog(FrmHallFame &form, QtPlatform &platform, QWidget *owner)
-    : ModalDialog(form, platform, owner), form_(form)
+HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner)
+    : ModalDialog(form, host, owner), form_(form)
 {
     setWindowTitle(QStringLiteral("Skerrow Hall of Fame"));
     setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);

@@ -10,8 +10,8 @@
 
 namespace skerrow {
 
-AboutDialog::AboutDialog(FrmAbout &form, QtPlatform &platform, QWidget *owner)
-    : ModalDialog(form, platform, owner), form_(form)
+AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner)
+    : ModalDialog(form, host, owner), form_(form)
 {
     setWindowTitle(QStringLiteral("About Skerrow"));
     setClientSize(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
