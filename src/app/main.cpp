@@ -1,12 +1,9 @@
-// skerrow: the game on the desktop. This file only wires the pieces together.
+// skerrow: the game on the desktop. This file only reads the command line and starts the
+// game that app/DesktopGame wires together.
 #include "app/CommandLine.h"
-#include "game/Program.h"
-#include "game/qt/MainWindow.h"
+#include "app/DesktopGame.h"
+#include "common/ProjectInfo.h"
 #include "platform/qt/LogOnce.h"
-#include "platform/qt/QtPlatform.h"
-#include "settings/QSettingsStore.h"
-#include "shell/qt/DesktopOpener.h"
-#include "shell/qt/SoundPlayer.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -18,8 +15,8 @@ using namespace skerrow;
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("skerrow"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
-    QApplication::setDesktopFileName(QStringLiteral("example.skerrow.Skerrow"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -38,7 +35,6 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Play:
         break;
     }
-    const int scale = command.scale;
 
     InstallLogOnce();
     QApplication app(argc, argv);
@@ -47,15 +43,7 @@ int main(int argc, char *argv[])
     // GAME OVER would not stay idle. The game draws its two buttons rarely and cheaply.
     QPixmapCache::setCacheLimit(0);
 
-    QtPlatform windows(QtPlatform::findProgramFolder());
-    SoundPlayer sound(windows.programFolder());
-    QSettingsStore store;
-    DesktopOpener documents;
-    Platform platform{windows, windows, windows, windows, windows, sound, store, documents};
-
-    Program program(platform);
-    MainWindow window(program.frmMain, windows, scale);
-    windows.attach(&window);
-    program.start();
+    DesktopGame game(command.scale);
+    game.start();
     return app.exec();
 }

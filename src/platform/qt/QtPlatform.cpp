@@ -1,11 +1,8 @@
 #include "platform/qt/QtPlatform.h"
 
 #include "common/modSkerrow.h"
-#include "game/qt/MainWindow.h"
-#include "scores/FrmHallFame.h"
-#include "scores/qt/HallFameDialog.h"
-#include "shell/FrmAbout.h"
-#include "shell/qt/AboutDialog.h"
+#include "platform/Form.h"
+#include "platform/qt/ModalDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,7 +12,6 @@
 #include <QThread>
 #include <QTime>
 
-#include <memory>
 
 namespace skerrow {
 
@@ -115,14 +111,11 @@ MsgResult QtPlatform::show(const QString &text, MsgIcon icon, MsgButtons buttons
 
 void QtPlatform::showModal(Form &form)
 {
+    const auto view = dialogViews_.find(typeid(form));
+    if (view == dialogViews_.end())
+        qFatal("skerrow: no view shows the dialog %s", qPrintable(form.name()));
     syncViews();
-    std::unique_ptr<ModalDialog> dialog;
-    if (auto *hallFame = dynamic_cast<FrmHallFame *>(&form))
-        dialog = std::make_unique<HallFameDialog>(*hallFame, *this, frontWindow());
-    else if (auto *about = dynamic_cast<FrmAbout *>(&form))
-        dialog = std::make_unique<AboutDialog>(*about, *this, frontWindow());
-    else
-        return;
+    const std::unique_ptr<ModalDialog> dialog = view->second(form, *this, frontWindow());
     form.markLoaded();
     form.load();
     dialogs_.push_back(dialog.get());
