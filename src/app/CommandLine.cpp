@@ -23,16 +23,20 @@ constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", 
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            //: skerrow --help
                             QCoreApplication::translate("CommandLine", "Show this help and quit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               //: skerrow --help
                                QCoreApplication::translate("CommandLine", "Show the version and quit.")};
     QCommandLineOption scale{QStringLiteral("scale"),
+                             //: skerrow --help; N is the option's value name, keep it
                              QCoreApplication::translate("CommandLine",
                                                          "Draw the game N times as large (1 to 4)."),
                              QStringLiteral("N"), QStringLiteral("1")};
 
     Options()
     {
+        //: skerrow --help: the description under the usage line
         parser.setApplicationDescription(QCoreApplication::translate(
             "CommandLine", "Skerrow 2: catch the parachuting pigs with your vacuum funnel."));
         // Qt's options are single words after one dash ("-platform"), not bundles of
@@ -68,6 +72,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = Action::Error;
+        //: Error on the terminal for a word that is not an option
         result.error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
                            .arg(parser.positionalArguments().first());
         return result;
@@ -84,6 +89,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     result.scale = parser.value(options.scale).toInt(&ok);
     if (!ok || result.scale < 1 || result.scale > 4) {
         result.action = Action::Error;
+        //: Error on the terminal; keep the option's name
         result.error = QCoreApplication::translate("CommandLine",
                                                    "--scale takes a whole number from 1 to 4.");
     }
@@ -93,9 +99,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 QString CommandLine::helpText()
 {
     Options options;
-    QString text = options.parser.helpText();
-    text.replace(QLatin1String("<executable_name>"), QLatin1String("skerrow"));
-    return text
+    return options.parser.helpText()
+           //: skerrow --help, the last lines; keep the option names and the line breaks
            + QCoreApplication::translate("CommandLine",
                                          "\nQt's standard options, such as -platform, -display, -style "
                                          "and -reverse, are accepted too.\n");

@@ -11,9 +11,11 @@ namespace skerrow {
 
 DesktopGame::DesktopGame(int scale, Replacements replacements)
     : windows_(QtPlatform::findProgramFolder()),
+      translations_(windows_.programFolder()),
       ownSound_(replacements.sound ? nullptr
                                    : std::make_unique<SoundPlayer>(windows_.programFolder())),
       ownStore_(replacements.store ? nullptr : std::make_unique<QSettingsStore>()),
+      documents_(translations_.language()),
       platform_{windows_,
                 windows_,
                 windows_,

@@ -4,6 +4,7 @@
 #include "game/qt/MainWindow.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Translations.h"
 #include "shell/qt/DesktopOpener.h"
 
 #include <memory>
@@ -36,9 +37,13 @@ public:
     Program &program() { return program_; }
     QtPlatform &windows() { return windows_; }
     MainWindow &window() { return window_; }
+    // "de", "pt_BR", ...: the player's language the game speaks; empty for English.
+    QString language() const { return translations_.language(); }
 
 private:
     QtPlatform windows_;
+    // Before the game, whose texts are made in the player's language as it starts.
+    Translations translations_;
     std::unique_ptr<SoundOutput> ownSound_;
     std::unique_ptr<SettingsStore> ownStore_;
     DesktopOpener documents_;

@@ -4,6 +4,8 @@
 #include "app/DesktopGame.h"
 #include "common/ProjectInfo.h"
 #include "platform/qt/LogOnce.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/Translations.h"
 
 #include <QApplication>
 #include <QPixmapCache>
@@ -11,6 +13,30 @@
 #include <cstdio>
 
 using namespace skerrow;
+
+namespace {
+
+int answerOnTerminal(const CommandLine &command)
+{
+    switch (command.action) {
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "skerrow: %s\n%s\n", qPrintable(command.error),
+                     //: On the terminal after a mistake in the command line; keep the command
+                     qPrintable(QCoreApplication::translate("CommandLine", "Try 'skerrow --help'.")));
+        return 2;
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(CommandLine::helpText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("skerrow %s\n", kVersion);
+        return 0;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -22,18 +48,15 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = CommandLine::parse(arguments);
-    switch (command.action) {
-    case CommandLine::Action::Error:
-        std::fprintf(stderr, "skerrow: %s\nTry 'skerrow --help'.\n", qPrintable(command.error));
-        return 2;
-    case CommandLine::Action::Help:
-        std::fputs(qPrintable(CommandLine::helpText()), stdout);
-        return 0;
-    case CommandLine::Action::Version:
-        std::printf("skerrow %s\n", qPrintable(QApplication::applicationVersion()));
-        return 0;
-    case CommandLine::Action::Play:
-        break;
+    if (command.action != CommandLine::Action::Play) {
+        // Answered on the terminal in the player's language, with no window system. The
+        // help's usage line names the program as the player types it, not by its path.
+        int terminalArgc = 1;
+        char name[] = "skerrow";
+        char *terminalArgv[] = {name, nullptr};
+        QCoreApplication terminal(terminalArgc, terminalArgv);
+        const Translations translations(QtPlatform::findProgramFolder());
+        return answerOnTerminal(CommandLine::parse(arguments));
     }
 
     InstallLogOnce();

@@ -35,11 +35,19 @@ int TagValue(const QString &tag)
 
 QString FormatScore(qint64 score)
 {
-    // The C locale omits grouping by default; a player without locale settings still gets
-    // the separator the score pattern asks for.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(score);
+    // Grouped in threes by the locale's separator, as the score pattern asks, whatever the
+    // locale's own rule: Qt's Spanish leaves 1234 ungrouped and writes 2000000000 as
+    // "2000.000.000"; the C locale has no grouping at all and gets the comma.
+    const QLocale locale;
+    const QString separator = locale.language() == QLocale::C ? QStringLiteral(",")
+                                                                : locale.groupSeparator();
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = plain.toString(score);
+    const qsizetype firstDigit = score < 0 ? plain.negativeSign().size() : 0;
+    for (qsizetype at = text.size() - 3; at > firstDigit; at -= 3)
+        text.insert(at, separator);
+    return text;
 }
 
 } // namespace skerrow

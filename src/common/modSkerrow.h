@@ -14,7 +14,6 @@ inline const QString kTitle = QStringLiteral("Skerrow");
 // The maker's home page, shown in the Visit menu item and both link labels. A host under
 // a reserved example name, so it can never send a player somewhere unexpected.
 inline const QString kHomePageHost = QStringLiteral("www.skerrow.example");
-inline const QString kCreditLine = QStringLiteral("by the Skerrow pig wranglers");
 
 // The rows of the Hall of Fame.
 inline constexpr int kHighScoreRows = 5;

@@ -52,25 +52,29 @@ FrmMain::FrmMain(Program &owner)
     for (int i = imgLives.lBound(); i <= imgLives.uBound(); ++i)
         Place(imgLives(i), float(136 + 32 * i), 240, 33, 33, false);
     Place(lblLevel, 8, 247, 121, 16, false);
-    lblLevel.caption = QStringLiteral("Level 1");
+    lblLevel.caption = LevelCaption(1);
     Place(lblMessage, 0, 2, 321, 33, false);
     lblMessage.tag = QStringLiteral("-1");
     Place(lblGameOver, 0, 56, 321, 41, false);
-    lblGameOver.caption = QStringLiteral("GAME OVER");
+    //: Shown large (30 px bold, dark red) across the 320-pixel field when a round ends.
+    lblGameOver.caption = tr("GAME OVER");
 
     Place(lblTitle(0), 65, 104, 199, 37, true);
     lblTitle(0).caption = QStringLiteral("Skerrow 2");
     Place(lblTitle(1), 110, 144, 109, 17, true);
-    lblTitle(1).caption = kCreditLine;
+    //: Credit line on the title screen under the game's name (15 px italic); may grow to about 200 px.
+    lblTitle(1).caption = tr("by the Skerrow pig wranglers");
     Place(lblWeb, 92, 184, 145, 16, true);
     lblWeb.caption = kHomePageHost;
 
     Place(shpExplosion, 0, 0, 321, 273, false);
     shpExplosion.fillColor = kRed;
     Place(cmdPaused, 104, 104, 113, 33, false);
-    cmdPaused.caption = QStringLiteral("Paused");
+    //: Button in the middle of the field while a round is paused; clicking it resumes. 113 px wide, 11 px bold.
+    cmdPaused.caption = tr("Paused");
     Place(cmdPlay, 96, 232, 129, 25, true);
-    cmdPlay.caption = QStringLiteral("Play Game");
+    //: Button on the title screen that starts a round. 129 px wide, 11 px bold.
+    cmdPlay.caption = tr("Play Game");
 
     timMove.setInterval(400);
 
@@ -94,46 +98,75 @@ void FrmMain::buildMenuBar()
         levels.push_back(MenuNode{QStringLiteral("mnuStartingLevel"), &mnuStartingLevel(i), i,
                                   [this, i] { mnuStartingLevel_Click(*this, i); }, {}});
     }
-    const char *bossCaptions[] = {"&None", "&Shift", "Letter &B", "&F11"};
+    static const char *const bossCaptions[] = {
+        //: Boss key choice: no key
+        QT_TRANSLATE_NOOP("FrmMain", "&None"),
+        //: Boss key choice: either Shift key
+        QT_TRANSLATE_NOOP("FrmMain", "&Shift"),
+        //: Boss key choice: the letter B key
+        QT_TRANSLATE_NOOP("FrmMain", "Letter &B"),
+        //: Boss key choice: the F11 key
+        QT_TRANSLATE_NOOP("FrmMain", "&F11"),
+    };
     std::vector<MenuNode> bossKeys;
     for (int i = mnuBossKey.lBound(); i <= mnuBossKey.uBound(); ++i) {
-        mnuBossKey(i).caption = QString::fromLatin1(bossCaptions[i]);
+        mnuBossKey(i).caption = tr(bossCaptions[i]);
         mnuBossKey(i).checkable = true;
         bossKeys.push_back(MenuNode{QStringLiteral("mnuBossKey"), &mnuBossKey(i), i,
                                     [this, i] { mnuBossKey_Click(*this, i); }, {}});
     }
 
     const QString bar = QStringLiteral("-");
-    menuBar_.push_back(node("mnuGame", mnuGame, QStringLiteral("&Game"), {}, {
-        node("mnuNewGame", mnuNewGame, QStringLiteral("&New Game"), [this] { NewGame(); }),
-        node("mnuPause", mnuPause, QStringLiteral("&Pause"), [this] { PauseCommand(); }),
+    //: Menu
+    menuBar_.push_back(node("mnuGame", mnuGame, tr("&Game"), {}, {
+        //: Game menu item, F2
+        node("mnuNewGame", mnuNewGame, tr("&New Game"), [this] { NewGame(); }),
+        //: Game menu item, F3; checked while a round is paused
+        node("mnuPause", mnuPause, tr("&Pause"), [this] { PauseCommand(); }),
         node("mnuBar10", mnuBar10, bar),
-        node("mnuHallFame", mnuHallFame, QStringLiteral("&Hall of Fame..."),
+        //: Game menu item: opens the table of the five best scores
+        node("mnuHallFame", mnuHallFame, tr("&Hall of Fame..."),
              [this] { mnuHallFame_Click(program); }),
         node("mnuBar3", mnuBar3, bar),
-        node("mnuExit", mnuExit, QStringLiteral("E&xit"), [this] { ExitCommand(); }),
+        //: Game menu item: quits the game
+        node("mnuExit", mnuExit, tr("E&xit"), [this] { ExitCommand(); }),
     }));
-    menuBar_.push_back(node("mnuOptions", mnuOptions, QStringLiteral("&Options"), {}, {
-        node("mnuGrannyMode", mnuGrannyMode, QStringLiteral("&Granny Mode"),
+    //: Menu
+    menuBar_.push_back(node("mnuOptions", mnuOptions, tr("&Options"), {}, {
+        //: Options menu item: the game at half speed
+        node("mnuGrannyMode", mnuGrannyMode, tr("&Granny Mode"),
              [this] { mnuGrannyMode_Click(*this); }),
-        node("mnuStartingLevelRoot", mnuStartingLevelRoot, QStringLiteral("Starting &level"), {},
+        //: Options submenu: the level (1 to 10) a new round starts at
+        node("mnuStartingLevelRoot", mnuStartingLevelRoot, tr("Starting &level"), {},
              std::move(levels)),
         node("mnuBar15", mnuBar15, bar),
-        node("mnuSound", mnuSound, QStringLiteral("&Sound effects"),
+        //: Options menu item: sound on or off
+        node("mnuSound", mnuSound, tr("&Sound effects"),
              [this] { mnuSound_Click(*this); }),
         node("mnuBar8", mnuBar8, bar),
-        node("mnuBossKeyRoot", mnuBossKeyRoot, QStringLiteral("'&Boss Key'"), {},
+        //: Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.
+        node("mnuBossKeyRoot", mnuBossKeyRoot, tr("'&Boss Key'"), {},
              std::move(bossKeys)),
     }));
-    menuBar_.push_back(node("mnuHelp", mnuHelp, QStringLiteral("&Help"), {}, {
-        node("mnuHowtoPlay", mnuHowtoPlay, QStringLiteral("&How to Play"),
+    //: Menu
+    menuBar_.push_back(node("mnuHelp", mnuHelp, tr("&Help"), {}, {
+        //: Help menu item, F1: opens the help page
+        node("mnuHowtoPlay", mnuHowtoPlay, tr("&How to Play"),
              [this] { mnuHowtoPlay_Click(program); }),
         node("mnuHelpBar0", mnuHelpBar0, bar),
-        node("mnuWeb", mnuWeb, QStringLiteral("&Visit ") + kHomePageHost,
+        //: Help menu item; %1 is the home page's host name
+        node("mnuWeb", mnuWeb, tr("&Visit %1").arg(kHomePageHost),
              [this] { mnuWeb_Click(program); }),
-        node("mnuAbout", mnuAbout, QStringLiteral("&About Skerrow..."),
+        //: Help menu item: opens the About box
+        node("mnuAbout", mnuAbout, tr("&About Skerrow..."),
              [this] { mnuAbout_Click(program); }),
     }));
+}
+
+QString FrmMain::LevelCaption(int level)
+{
+    //: Status strip, bottom left, 121 px wide (15 px). %1 is 1 to 10.
+    return tr("Level %1").arg(level);
 }
 
 bool FrmMain::clickMenu(const QString &name, int index)

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,8 @@ struct MenuNode {
 // handler of the window. Its controls are the game's state; the screen state is read
 // back from them.
 class FrmMain {
+    Q_DECLARE_TR_FUNCTIONS(FrmMain)
+
 public:
     static constexpr float kScaleWidth = 320;
     static constexpr float kScaleHeight = 270;
@@ -98,6 +101,7 @@ public:
     void SetPlayMode(bool on);
     void PlaceSucker();
     void ShowMessage(const QString &text);
+    static QString LevelCaption(int level);
     void SetGameSpeed();
     void PlayExplosion();
 

@@ -128,7 +128,8 @@ bool FrmMain::CatchPig(int kind, TickOutcome &outcome)
 
     switch (kind) {
     case kSuperBonusPig:
-        ShowMessage(QStringLiteral("SUPER BONUS PIG!"));
+        //: Banner when the super bonus pig (25 points) is caught (16 px bold, 320 px wide).
+        ShowMessage(tr("SUPER BONUS PIG!"));
         break;
     case kSickPig:
         for (int j = imgFallPig.lBound(); j <= imgFallPig.uBound(); ++j)
@@ -177,10 +178,11 @@ void FrmMain::AddPoints(qint16 points, QString &soundName)
         qint16(RoundHalfEven(ClampValue(mod.lngScore / 150 + 1, 1, mnuStartingLevel.uBound())));
     if (level > mod.intLevel) {
         mod.intLevel = level;
-        lblLevel.caption = QStringLiteral("Level ") + QString::number(mod.intLevel);
+        lblLevel.caption = LevelCaption(mod.intLevel);
         SetGameSpeed();
         soundName = QStringLiteral("Fanfare.wav");
-        ShowMessage(QStringLiteral("Starting Level ") + QString::number(mod.intLevel));
+        //: Banner when the score reaches the next level (16 px bold, 320 px wide). %1 is 2 to 10.
+        ShowMessage(tr("Starting Level %1").arg(mod.intLevel));
     } else if (soundName.isEmpty()) {
         soundName = QStringLiteral("Ding.wav");
     }

@@ -12,14 +12,16 @@ void FrmMain::NewGame()
         SetArrayVisible(lblTitle, false, -1, -1);
         SetArrayVisible(imgStorePig, false, -1, -1);
         lblWeb.visible = false;
-        cmdPlay.caption = QStringLiteral("Start again");
+        //: The Play Game button after a round has ended. 129 px wide, 11 px bold.
+        cmdPlay.caption = tr("Start again");
         cmdPlay.top = float(RoundHalfEven(kScaleHeight - cmdPlay.height) / 2);
         lblScore.visible = true;
         lblLevel.visible = true;
         shpResults.visible = true;
     } else {
+        //: Message box (Yes/No) when New Game is chosen during a round
         if (isRoundInProgress()
-            && platform.messages.show(QStringLiteral("Are you sure you want to start a new game?"),
+            && platform.messages.show(tr("Are you sure you want to start a new game?"),
                                       MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
             return;
         lblGameOver.visible = false;
@@ -33,9 +35,10 @@ void FrmMain::NewGame()
     mod.lngScore = 0;
     lblScore.caption = QStringLiteral("0");
     mod.intLevel = mod.intStartLevel;
-    lblLevel.caption = QStringLiteral("Level ") + QString::number(mod.intLevel);
+    lblLevel.caption = LevelCaption(mod.intLevel);
     SetGameSpeed();
-    ShowMessage(QStringLiteral("Get Ready..."));
+    //: Banner across the top of the field when a round starts (16 px bold, 320 px wide).
+    ShowMessage(tr("Get Ready..."));
     mnuPause.checked = false;
     mnuPause.enabled = true;
     timMove.setEnabled(true);
@@ -125,7 +128,8 @@ void FrmMain::Form_QueryUnload(bool &cancel, int /*unloadMode*/)
     if (cmdPlay.visible)
         return;
     if (platform.messages.show(
-            QStringLiteral("Are you sure you want to quit while a game is in progress?"),
+            //: Message box (Yes/No) when the window is closed during a round
+            tr("Are you sure you want to quit while a game is in progress?"),
             MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No) {
         cancel = true;
         return;

@@ -13,7 +13,8 @@ namespace {
 // Above the table whenever it is only on show.
 QString tableCaption()
 {
-    return QStringLiteral("Here are the top five pig catchers:");
+    //: Hall of Fame dialog, above the table; 305 px wide, two lines at most (11 px)
+    return FrmHallFame::tr("Here are the top five pig catchers:");
 }
 
 } // namespace
@@ -34,10 +35,12 @@ FrmHallFame::FrmHallFame(Program &program) : program_(program)
     txtEnterName.visible = false;
     txtEnterName.maxLength = kMaxNameLength;
     Place(cmdClear, 120, 2760, 1335, 375);
-    cmdClear.caption = QStringLiteral("Clear scores");
+    //: Hall of Fame button, 89 px wide (11 px)
+    cmdClear.caption = tr("Clear scores");
     cmdClear.enabled = false;
     Place(cmdOK, 3960, 2760, 1335, 375);
-    cmdOK.caption = QStringLiteral("OK");
+    //: Hall of Fame button
+    cmdOK.caption = tr("OK");
 }
 
 void FrmHallFame::load()
@@ -58,8 +61,8 @@ void FrmHallFame::ShowScores()
     // A round that ended without a place while the dialog was open from the menu leaves
     // 6 behind; there is no row 6 to take a name, so the table stays on show.
     if (mod.intNewEntry >= 1 && mod.intNewEntry <= kHighScoreRows) {
-        lblDesc.caption = QStringLiteral(
-            "Congratulations! You have achieved a high score.\r\nPlease enter your name:");
+        //: Hall of Fame dialog after a round with a high score; 305 px wide, two lines (11 px): keep the line break
+        lblDesc.caption = tr("Congratulations! You have achieved a high score.\r\nPlease enter your name:");
         txtEnterName.top = lblName(mod.intNewEntry).top;
         txtEnterName.visible = true;
     } else {
@@ -90,7 +93,8 @@ void FrmHallFame::cmdOK_Click()
 void FrmHallFame::cmdClear_Click()
 {
     if (program_.platform.messages.show(
-            QStringLiteral("Are you sure that you want to clear the high score table?"),
+            //: Message box (Yes/No) of the Clear scores button
+            tr("Are you sure that you want to clear the high score table?"),
             MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
         return;
     ClearHighScores(program_.mod);

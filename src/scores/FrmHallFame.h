@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+#include <QCoreApplication>
+
 namespace skerrow {
 
 class Program;
@@ -11,6 +13,8 @@ class Program;
 // The Hall of Fame dialog. Places and sizes are in twips (15 to a pixel). It holds no
 // data of its own: it shows and changes the table of the shared state.
 class FrmHallFame : public Form {
+    Q_DECLARE_TR_FUNCTIONS(FrmHallFame)
+
 public:
     static constexpr int kTwipsPerPixel = 15;
     static constexpr int kClientWidth = 5400;

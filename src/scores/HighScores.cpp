@@ -76,7 +76,8 @@ void mnuHallFame_Click(Program &program)
         program.mod.intNewEntry = 0;
         showHallOfFame(program);
     } else {
-        program.platform.messages.show(QStringLiteral("The high score table is currently empty."),
+        //: Message box when the Hall of Fame is opened and no score is stored yet
+        program.platform.messages.show(FrmMain::tr("The high score table is currently empty."),
                                        MsgIcon::Information, MsgButtons::Ok);
     }
 }

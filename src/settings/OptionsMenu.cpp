@@ -90,10 +90,11 @@ void mnuBossKey_Click(FrmMain &form, int index)
         QString key = chosen.caption;
         key.remove(u'&');
         form.platform.messages.show(
-            QStringLiteral("The ") + key
-                + QStringLiteral(" key has now been set up as the 'boss key'. When you are "
-                                 "supposed to be working and your boss walks into the room, "
-                                 "simply press this key and the game will quickly be minimised."),
+            //: Message box after a boss key is chosen. %1 is the key's name as in the menu without its '&' (Shift, Letter B, F11).
+            FrmMain::tr("The %1 key has now been set up as the 'boss key'. When you are supposed "
+                        "to be working and your boss walks into the room, simply press this key "
+                        "and the game will quickly be minimised.")
+                .arg(key),
             MsgIcon::Information, MsgButtons::Ok);
     }
     writeOption(form, QStringLiteral("Boss Key"), QString::number(form.mod.intBossKey));

@@ -11,7 +11,8 @@ bool OpenDocument(Program &program, const QString &target)
 {
     if (program.platform.documents.open(target))
         return true;
-    program.platform.messages.show(QStringLiteral("Sorry, your web browser could not be loaded."),
+    //: Message box when the help page or the home page cannot be opened
+    program.platform.messages.show(FrmMain::tr("Sorry, your web browser could not be loaded."),
                                    MsgIcon::Exclamation, MsgButtons::Ok);
     return false;
 }

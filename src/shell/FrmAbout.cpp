@@ -15,19 +15,21 @@ FrmAbout::FrmAbout()
     Place(lblVersion, 720, 420, 3135, 255);
     Place(linSep, 720, 720, 4200, 0);
     Place(lblInfo(0), 720, 960, 4335, 615);
-    lblInfo(0).caption = QStringLiteral("Written by the Skerrow pig wranglers.\n"
-                                        "Free to play, share and change.");
+    //: About box; two lines, 289 px wide (11 px): keep the line break
+    lblInfo(0).caption = tr("Written by the Skerrow pig wranglers.\nFree to play, share and change.");
     Place(lblInfo(1), 720, 1560, 3855, 255);
     Place(lblWeb, 120, 2160, 1860, 195);
     lblWeb.caption = kHomePageHost;
     Place(cmdOK, 3480, 2040, 1455, 375);
-    cmdOK.caption = QStringLiteral("OK");
+    //: About box button
+    cmdOK.caption = tr("OK");
 }
 
 void FrmAbout::load()
 {
     imgSkerrowIcon.setPicture(Picture::Icon);
-    lblVersion.caption = QStringLiteral("Version %1 for %2")
+    //: About box; %1 is the version (2.0.0), %2 the operating system (Linux); 209 px wide (11 px)
+    lblVersion.caption = tr("Version %1 for %2")
                              .arg(QLatin1String(kVersion), OperatingSystemName());
 }
 

@@ -3,10 +3,14 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+#include <QCoreApplication>
+
 namespace skerrow {
 
 // The About box; places and sizes in twips (15 to a pixel).
 class FrmAbout : public Form {
+    Q_DECLARE_TR_FUNCTIONS(FrmAbout)
+
 public:
     static constexpr int kClientWidth = 5055;
     static constexpr int kClientHeight = 2520;

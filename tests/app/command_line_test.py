@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The command line as a player or a desktop launcher uses it, with no display at all:
-the game's own options answer on the terminal, Qt's standard options are accepted and
-handed to Qt, and a mistake is reported with exit status 2. A game that starts prints
+the game's own options answer on the terminal in the player's language, Qt's standard
+options are accepted and handed to Qt, and a mistake is reported with exit status 2. A game that starts prints
 each of Qt's messages once, however often Qt repeats it (no sound server here: every
 sound effect would say "No audio device detected")."""
 
@@ -26,6 +26,16 @@ ANSWERS = [
     (["-platform"], 2, "Missing value after '-platform'"),
 ]
 
+# The terminal speaks the player's language too: (locale, arguments, status, expected).
+IN_LANGUAGE = [
+    ({"LANG": "de_AT.UTF-8"}, ["--help"], 0, "Diese Hilfe anzeigen und beenden."),
+    ({"LANG": "de_AT.UTF-8"}, ["--help"], 0, "Aufruf: skerrow [Optionen]"),
+    ({"LANGUAGE": "pt_BR", "LANG": "C.UTF-8"}, ["pigs.txt"], 2, "Argumento inesperado: pigs.txt"),
+    ({"LC_ALL": "fr_FR.UTF-8"}, ["--bogus"], 2, "Essayez « skerrow --help »"),
+    ({"LANG": "sv_SE.UTF-8"}, ["--help"], 0, "Show this help and quit."),
+    ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, ["--help"], 0, "Show this help and quit."),
+]
+
 # Qt's options in their forms, with the game's own among them: the game starts.
 STARTS = [
     ["-platform", "offscreen", "-style", "fusion", "-reverse", "--scale", "2"],
@@ -33,10 +43,13 @@ STARTS = [
 ]
 
 
-def without_display():
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+def without_display(locale=None):
+    """No display, and English unless the case names a locale."""
+    drop = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES")
+    env = {k: v for k, v in os.environ.items() if k not in drop}
+    env["LANG"] = "C.UTF-8"
     env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="skerrow-config-")
-    env.pop("QT_QPA_PLATFORM", None)
+    env.update(locale or {})
     return env
 
 
@@ -48,6 +61,14 @@ def main(game):
         assert done.returncode == status, f"{arguments}: exit {done.returncode}\n{said}"
         assert expected in said, f"{arguments}: {expected!r} not in\n{said}"
     print(f"command line: {len(ANSWERS)} answers without a display")
+
+    for locale, arguments, status, expected in IN_LANGUAGE:
+        done = subprocess.run([game, *arguments], env=without_display(locale),
+                              capture_output=True, text=True, timeout=30)
+        said = done.stdout + done.stderr
+        assert done.returncode == status, f"{locale} {arguments}: exit {done.returncode}\n{said}"
+        assert expected in said, f"{locale} {arguments}: {expected!r} not in\n{said}"
+    print(f"command line: {len(IN_LANGUAGE)} answers in the player's language")
 
     for arguments in STARTS:
         env = without_display()

@@ -82,6 +82,14 @@ TEST(FormatScore, GroupsThousandsByTheLocale)
     EXPECT_EQ(FormatScore(1234567), "1,234,567");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(FormatScore(1234567), "1.234.567");
+    // Always in threes, even where the locale's own rule would not group or would group
+    // wrongly.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    EXPECT_EQ(FormatScore(1234), "1.234");
+    EXPECT_EQ(FormatScore(2000000000), "2.000.000.000");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(FormatScore(1234567), QStringLiteral("1\u202F234\u202F567"));
+    EXPECT_EQ(FormatScore(-1234), QStringLiteral("-1\u202F234"));
     // A machine with no locale settings still groups.
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(FormatScore(2000000000), "2,000,000,000");

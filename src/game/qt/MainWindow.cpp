@@ -174,6 +174,11 @@ void MainWindow::repaintNow()
     playField_->repaintAll();
 }
 
+QStringList MainWindow::textsCut() const
+{
+    return playField_->textsCut();
+}
+
 void MainWindow::endProgram()
 {
     ending_ = true;

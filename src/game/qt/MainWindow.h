@@ -29,6 +29,8 @@ public:
     void showCentred() override;
     void focusControl(Control &control) override;
     void repaintNow() override;
+    // The play field's texts that do not fit where they are drawn (see PlayField).
+    QStringList textsCut() const;
     void endProgram() override;
 
 protected:

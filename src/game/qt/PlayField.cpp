@@ -180,6 +180,20 @@ void PlayField::repaintAll()
     repaint();
 }
 
+QStringList PlayField::textsCut() const
+{
+    const QRectF field(0, 0, FrmMain::kScaleWidth, FrmMain::kScaleHeight);
+    QStringList cut;
+    for (const Item &item : scene()) {
+        if (!item.shown || (item.kind != Item::Text && item.kind != Item::TitleText))
+            continue;
+        const qreal width = QFontMetricsF(*item.font).horizontalAdvance(item.caption);
+        if (width > item.box.width() || !field.contains(item.box.adjusted(0, 0, -1, 0)))
+            cut << item.caption;
+    }
+    return cut;
+}
+
 QRectF PlayField::webLinkBox() const
 {
     return fittedBox(form_.lblWeb, webFont());

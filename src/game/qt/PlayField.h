@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -27,6 +28,10 @@ public:
     void updateChanged();
     // Paints the whole field at once, before returning.
     void repaintAll();
+    // Every text on show that does not fit where it is drawn: wider than its box, or its
+    // box (a title line grows to its text) reaching past the field. The game's texts come
+    // in several languages, and a cut one is easy to miss on screen.
+    QStringList textsCut() const;
 
 signals:
     void webLinkClicked();

@@ -29,9 +29,10 @@ QString Translations::find(const QString &folder, const QStringList &uiLanguages
     return {};
 }
 
-void Translations::install(const QString &folder, const QStringList &uiLanguages)
+Translations::Translations(const QString &programFolder, const QStringList &uiLanguages)
 {
-    const QString path = find(folder, uiLanguages, &language_);
+    const QString path =
+        find(QDir(programFolder).filePath(QStringLiteral("translations")), uiLanguages, &language_);
     if (path.isEmpty() || !game_.load(path)) {
         language_.clear();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -10,8 +11,13 @@ namespace skerrow {
 // the player's languages that the game speaks; English, the game's own, when none is.
 class Translations {
 public:
-    // uiLanguages as QLocale gives them, most wanted first ("de-AT", "de", ...).
-    void install(const QString &folder, const QStringList &uiLanguages);
+    // Installs them from the program folder's translations/ for the player's languages,
+    // most wanted first ("de-AT", "de", ...), as QLocale gives them from LANGUAGE, LC_ALL,
+    // LC_MESSAGES and LANG. Needs the application object; removed again when destroyed.
+    explicit Translations(const QString &programFolder,
+                          const QStringList &uiLanguages = QLocale::system().uiLanguages());
+    Translations(const Translations &) = delete;
+    Translations &operator=(const Translations &) = delete;
 
     // "de", "pt_BR", ...: the language installed; empty for English.
     QString language() const { return language_; }

@@ -7,12 +7,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace skerrow {
 
 HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner)
     : ModalDialog(form, host, owner), form_(form)
 {
-    setWindowTitle(QStringLiteral("Skerrow Hall of Fame"));
+    //: Window title of the Hall of Fame dialog
+    setWindowTitle(FrmHallFame::tr("Skerrow Hall of Fame"));
     setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);
 
     const QFont regular = SansFont(11);
@@ -60,7 +63,14 @@ void HallFameDialog::sync()
     lblDesc_->setText(QString(form_.lblDesc.caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     for (int row = 1; row <= kHighScoreRows; ++row) {
         lblName_[row - 1]->setText(form_.lblName(row).caption);
-        lblHighScore_[row - 1]->setText(form_.lblHighScore(row).caption);
+        QLabel *score = lblHighScore_[row - 1];
+        score->setText(form_.lblHighScore(row).caption);
+        // A score wider than its column (the best a table may hold, 2,000,000,000, is)
+        // takes what it needs to the left, into the gap before the names; it stays
+        // right-aligned on the column's edge.
+        const QRect column = twips(form_.lblHighScore(row));
+        const int width = std::max(column.width(), score->sizeHint().width());
+        score->setGeometry(column.x() + column.width() - width, column.y(), width, column.height());
     }
     if (txtEnterName_->text() != form_.txtEnterName.text)
         txtEnterName_->setText(form_.txtEnterName.text);

@@ -13,7 +13,8 @@ namespace skerrow {
 AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner)
     : ModalDialog(form, host, owner), form_(form)
 {
-    setWindowTitle(QStringLiteral("About Skerrow"));
+    //: Window title of the About box
+    setWindowTitle(FrmAbout::tr("About Skerrow"));
     setClientSize(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
     addIcon(form.imgSkerrowIcon);
 
