@@ -27,8 +27,11 @@ FrmAbout::FrmAbout()
 void FrmAbout::load()
 {
     imgSkerrowIcon.setPicture(Picture::Icon);
-    lblVersion.caption = QStringLiteral("Version %1 for %2")
-                             .arg(QLatin1String(kVersion), OperatingSystemName());
+    lblVersion.caption = QStringLiteral("Version %1.%2.%3 for %4")
+                             .arg(kVersionMajor)
+                             .arg(kVersionMinor)
+                             .arg(kVersionRevision)
+                             .arg(OperatingSystemName());
 }
 
 QString OperatingSystemName()
