@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QTime>
 
-
 namespace skerrow {
 
 QtPlatform::QtPlatform(QString programFolder) : programFolder_(std::move(programFolder)) {}
