@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The game installs and runs like a real desktop game: `cmake --install` into a fresh prefix
-gives a game that finds its sounds and help page from where its executable is, desktop
-files that validate, and a Debian package; F1 and Visit reach the desktop's default handler
-(a stand-in xdg-open here) with the help page's path and the home page's address."""
+gives a game in games/ that finds its sounds and help page in share/games/skerrow from
+where its executable is, desktop files that validate, and a Debian package whose unpacked
+game does the same; F1 and Visit reach the desktop's default handler (a stand-in xdg-open
+here) with the help page's path and the home page's address."""
 
 import os
 import shutil
@@ -64,8 +65,9 @@ def main(build, source):
     prefix = tempfile.mkdtemp(prefix="skerrow-prefix-")
     run("cmake", "--install", build, "--prefix", prefix)
     share = os.path.join(prefix, "share")
+    program_folder = os.path.join(share, "games", "skerrow")
     for name in ("Help.htm", "Oink.wav", "Xplosion.wav", "Ding.wav"):
-        assert os.path.isfile(os.path.join(share, "skerrow", name)), name
+        assert os.path.isfile(os.path.join(program_folder, name)), name
     run("desktop-file-validate", os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
     run("appstreamcli", "validate", "--no-net",
         os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml"))
@@ -73,15 +75,15 @@ def main(build, source):
         assert os.path.isfile(os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
                                            "example.skerrow.Skerrow.png")), size
 
-    game = os.path.join(prefix, "bin", "skerrow")
+    game = os.path.join(prefix, "games", "skerrow")
     # A terminal with no display at all still gets its answers.
     no_display = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
     assert run(game, "--version", env=no_display).strip() == "skerrow 2.0.0"
     assert "--scale" in run(game, "--help", env=no_display)
 
-    # The build tree is a program folder of its own; the installed game finds share/skerrow.
+    # The build tree is a program folder of its own; the installed game finds its own.
     check_opening(os.path.join(build, "bin"), os.path.join(build, "bin"))
-    check_opening(os.path.join(prefix, "bin"), os.path.realpath(os.path.join(share, "skerrow")))
+    check_opening(os.path.join(prefix, "games"), os.path.realpath(program_folder))
 
     # The Debian package: built by CPack, with the handler among its dependencies, and a
     # game that runs from the unpacked files.
@@ -92,8 +94,10 @@ def main(build, source):
     assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
-    assert run(os.path.join(unpacked, "usr", "bin", "skerrow"), "--version",
+    assert run(os.path.join(unpacked, "usr", "games", "skerrow"), "--version",
                env=no_display).strip() == "skerrow 2.0.0"
+    check_opening(os.path.join(unpacked, "usr", "games"),
+                  os.path.realpath(os.path.join(unpacked, "usr", "share", "games", "skerrow")))
     for folder in (prefix, packages):
         shutil.rmtree(folder, ignore_errors=True)
     print(f"install test: installed, validated, packaged {deb}; F1 and Visit reach the handler")
