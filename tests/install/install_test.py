@@ -77,6 +77,18 @@ def check_opening(bin_folder, program_folder):
     assert recording.stats()["sound_duration"] >= 0.3, "no start-up sound from " + program_folder
 
 
+def check_icons(share):
+    """Every size in the hicolor theme, 48x48 (the theme's least for applications) and a
+    scalable one among them, each with the size its folder names."""
+    hicolor = os.path.join(share, "icons", "hicolor")
+    for size in (16, 32, 48, 64, 128, 256):
+        icon = os.path.join(hicolor, f"{size}x{size}", "apps", "example.skerrow.Skerrow.png")
+        assert run("identify", "-format", "%wx%h", icon) == f"{size}x{size}", icon
+    svg = os.path.join(hicolor, "scalable", "apps", "example.skerrow.Skerrow.svg")
+    with open(svg, encoding="ascii") as f:
+        assert f.read().startswith("<svg "), svg
+
+
 def words(text):
     return text.split()
 
@@ -137,9 +149,7 @@ def main(build, source):
     run("desktop-file-validate", os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
     run("appstreamcli", "validate", "--no-net",
         os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml"))
-    for size in (16, 32, 64, 128, 256):
-        assert os.path.isfile(os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
-                                           "example.skerrow.Skerrow.png")), size
+    check_icons(share)
 
     game = os.path.join(prefix, "games", "skerrow")
     # A terminal with no display at all still gets its answers.
@@ -165,6 +175,7 @@ def main(build, source):
     packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
     assert run(packaged_game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
     check_documents(os.path.join(unpacked, "usr", "share"), source, packaged_game)
+    check_icons(os.path.join(unpacked, "usr", "share"))
     check_opening(os.path.join(unpacked, "usr", "games"),
                   os.path.realpath(os.path.join(unpacked, "usr", "share", "games", "skerrow")))
     for folder in (prefix, packages):
