@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "gui"))
 from desktop import Game, Recording, require_desktop, wait_for  # noqa: E402
@@ -89,6 +90,21 @@ def check_icons(share):
         assert f.read().startswith("<svg "), svg
 
 
+def check_metainfo(metainfo, source):
+    """The newest release is this version and says what it brings; every screenshot is a
+    picture committed in docs/screenshots, of the size the metadata gives it."""
+    component = ElementTree.parse(metainfo).getroot()
+    release = component.find("releases/release")
+    assert release.get("version") == VERSION and release.find("description") is not None
+    images = component.findall("screenshots/screenshot/image")
+    assert len(images) == 3, images
+    for image in images:
+        assert image.text.startswith("https://www.skerrow.example/"), image.text
+        picture = os.path.join(source, "docs", "screenshots", image.text.rsplit("/", 1)[1])
+        size = run("identify", "-format", "%wx%h", picture)
+        assert size == f"{image.get('width')}x{image.get('height')}", (picture, size)
+
+
 def words(text):
     return text.split()
 
@@ -146,9 +162,13 @@ def main(build, source):
     program_folder = os.path.join(share, "games", "skerrow")
     for name in ("Help.htm", "Oink.wav", "Xplosion.wav", "Ding.wav"):
         assert os.path.isfile(os.path.join(program_folder, name)), name
-    run("desktop-file-validate", os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
-    run("appstreamcli", "validate", "--no-net",
-        os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml"))
+    # It names warnings and hints but fails only on errors: silence is a pass.
+    complaints = run("desktop-file-validate",
+                     os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
+    assert not complaints, complaints
+    metainfo = os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml")
+    run("appstreamcli", "validate", "--no-net", metainfo)
+    check_metainfo(metainfo, source)
     check_icons(share)
 
     game = os.path.join(prefix, "games", "skerrow")
