@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Build the game's help page Help.htm from Help.template.htm.
+"""Build the game's help pages: Help.htm from Help.template.htm, and one page
+in each language that has a template, Help.de.htm from Help.de.template.htm.
 
-The template is plain HTML with placeholders of the form {{png:NAME}}, each
-replaced by the picture assets/pictures/NAME.png as a base64 data: URI, so
-the page is one self-contained file that works offline. Before anything is
+A template is plain HTML with placeholders of the form {{png:NAME}}, each
+replaced by the picture assets/pictures/NAME.png as a base64 data: URI, and
+{{css}}, replaced by help.css, the style sheet all languages share; so each
+page is one self-contained file that works offline. Before anything is
 written the finished page is checked: it must parse, its elements must nest,
 every <img> needs an alt text of its own, every link must stay inside the
 page (the game's home page is the one allowed exception) and the file must
@@ -12,13 +14,16 @@ stay small.
 Only the Python standard library is used; the output depends on nothing but
 the template and the pictures, so running it again gives the same bytes.
 
-Usage: python3 make_help.py            write Help.htm next to this script
-       python3 make_help.py --check    exit 1 if Help.htm is out of date
-       python3 make_help.py -o PATH    write the page somewhere else (making its folder)
+Usage: python3 make_help.py                  write every page next to this script
+       python3 make_help.py --check          exit 1 if a page is out of date
+       python3 make_help.py [--lang L] -o PATH
+                                             write one page (English unless L) elsewhere,
+                                             making its folder
 """
 
 import argparse
 import base64
+import glob
 import html.parser
 import os
 import re
@@ -27,12 +32,16 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEMPLATE = os.path.join(HERE, "Help.template.htm")
 OUTPUT = os.path.join(HERE, "Help.htm")
+STYLE = os.path.join(HERE, "help.css")
 PICTURES = os.path.normpath(os.path.join(HERE, "..", "pictures"))
 
 HOME_PAGE = "https://www.skerrow.example"
 MAX_BYTES = 150 * 1024
 
 PLACEHOLDER = re.compile(r"\{\{\s*png:([A-Za-z0-9_-]+)\s*\}\}")
+CSS_PLACEHOLDER = "{{css}}"
+# Help.pt_BR.template.htm: the language as the game's translations name it.
+LANGUAGE_TEMPLATE = re.compile(r"Help\.([a-z]{2}(?:_[A-Z]{2})?)\.template\.htm$")
 VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
         "meta", "source", "track", "wbr"}
 URL_ATTRS = {"src", "href", "srcset", "action", "poster", "data", "cite",
@@ -57,8 +66,31 @@ def data_uri(name, pictures=PICTURES):
     return "data:image/png;base64," + base64.b64encode(data).decode("ascii")
 
 
-def render(template, pictures=PICTURES):
-    """The template with every {{png:NAME}} replaced by its data URI."""
+def languages():
+    """Every language with a template, English first: {code: (template, page)}."""
+    found = {"en": (TEMPLATE, OUTPUT)}
+    for path in sorted(glob.glob(os.path.join(HERE, "Help.*.template.htm"))):
+        match = LANGUAGE_TEMPLATE.search(os.path.basename(path))
+        if match:
+            code = match.group(1)
+            found[code] = (path, os.path.join(HERE, f"Help.{code}.htm"))
+    return found
+
+
+def html_lang(code):
+    """pt_BR as HTML writes it: pt-BR."""
+    return code.replace("_", "-")
+
+
+def render(template, pictures=PICTURES, style=None):
+    """The template with the style sheet in place of {{css}} and every {{png:NAME}}
+    replaced by its data URI."""
+    if CSS_PLACEHOLDER in template:
+        if style is None:
+            with open(STYLE, encoding="utf-8") as f:
+                style = f.read()
+        # The sheet's last line break is the template's, after the placeholder.
+        template = template.replace(CSS_PLACEHOLDER, style.rstrip("\n"))
     cache = {}
 
     def picture(match):
@@ -75,10 +107,11 @@ def render(template, pictures=PICTURES):
 
 
 class _Checker(html.parser.HTMLParser):
-    def __init__(self):
+    def __init__(self, lang):
         super().__init__(convert_charrefs=True)
         self.problems, self.stack, self.ids, self.fragments = [], [], set(), []
         self.alts = {}
+        self.lang = lang
         self.has_lang = self.has_title = False
 
     def _where(self):
@@ -121,7 +154,7 @@ class _Checker(html.parser.HTMLParser):
     def _attrs(self, tag, attrs):
         values = dict(attrs)
         if tag == "html":
-            self.has_lang = values.get("lang") == "en"
+            self.has_lang = values.get("lang") == self.lang
         if tag == "title":
             self.has_title = True
         if tag == "img":
@@ -144,9 +177,9 @@ class _Checker(html.parser.HTMLParser):
                     f"{self._where()}: {name}={value[:60]!r} points outside the page")
 
 
-def check(page):
+def check(page, lang="en"):
     """Raise PageError listing every rule the finished page breaks."""
-    checker = _Checker()
+    checker = _Checker(html_lang(lang))
     checker.feed(page)
     checker.close()
     problems = checker.problems
@@ -156,7 +189,7 @@ def check(page):
     if not page.startswith("<!DOCTYPE html>"):
         problems.append("the page does not start with <!DOCTYPE html>")
     if not checker.has_lang:
-        problems.append('<html> lacks lang="en"')
+        problems.append(f'<html> lacks lang="{html_lang(lang)}"')
     if not checker.has_title:
         problems.append("the page has no <title>")
     for url in re.findall(r"(?i)\b(?:https?|ftp)://[^\s\"'<>)]*", page):
@@ -177,45 +210,54 @@ def check(page):
         raise PageError("\n".join(problems))
 
 
-def build(template_path=TEMPLATE, pictures=PICTURES):
+def build(template_path=TEMPLATE, pictures=PICTURES, lang="en"):
     """The finished, checked page as bytes."""
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
     page = render(template, pictures)
-    check(page)
+    check(page, lang)
     return page.encode("utf-8")
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description="Build Help.htm from its template.")
-    parser.add_argument("-o", "--output", default=OUTPUT, help="where to write the page")
+    parser = argparse.ArgumentParser(description="Build the help pages from their templates.")
+    parser.add_argument("-o", "--output", help="write only the page of --lang, to this path")
+    parser.add_argument("--lang", default="en", help="the language of -o's page (default en)")
     parser.add_argument("--check", action="store_true",
-                        help="write nothing; exit 1 if the page on disk differs")
+                        help="write nothing; exit 1 if a page on disk differs")
     args = parser.parse_args(argv)
-    try:
-        page = build()
-    except PageError as e:
-        print(f"make_help.py: {e}", file=sys.stderr)
-        return 1
-    if args.check:
+    pages = languages()
+    if args.lang not in pages:
+        parser.error(f"no template for the language {args.lang!r}: {', '.join(pages)}")
+    if args.output:
+        pages = {args.lang: (pages[args.lang][0], args.output)}
+    status = 0
+    for lang, (template, output) in pages.items():
         try:
-            with open(args.output, "rb") as f:
-                current = f.read()
-        except OSError:
-            current = None
-        if current != page:
-            print(f"make_help.py: {args.output} is out of date; run make_help.py",
-                  file=sys.stderr)
-            return 1
-        return 0
-    try:
-        os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
-        with open(args.output, "wb") as f:
-            f.write(page)
-    except OSError as e:
-        print(f"make_help.py: cannot write {args.output}: {e.strerror}", file=sys.stderr)
-        return 1
-    return 0
+            page = build(template, lang=lang)
+        except PageError as e:
+            print(f"make_help.py: {os.path.basename(template)}: {e}", file=sys.stderr)
+            status = 1
+            continue
+        if args.check:
+            try:
+                with open(output, "rb") as f:
+                    current = f.read()
+            except OSError:
+                current = None
+            if current != page:
+                print(f"make_help.py: {output} is out of date; run make_help.py",
+                      file=sys.stderr)
+                status = 1
+            continue
+        try:
+            os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
+            with open(output, "wb") as f:
+                f.write(page)
+        except OSError as e:
+            print(f"make_help.py: cannot write {output}: {e.strerror}", file=sys.stderr)
+            status = 1
+    return status
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import re
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -77,6 +78,73 @@ class BuiltPage(unittest.TestCase):
                 self.assertEqual(reached, "start" if n == 1 else f"{150 * (n - 1):,}")
                 self.assertEqual(int(normal), 400 - 25 * n)
                 self.assertEqual(int(granny), 2 * (400 - 25 * n))
+
+
+TRANSLATIONS = os.path.normpath(os.path.join(make_help.HERE, "..", "..", "translations"))
+
+# What the page names on the screen, by the game's own texts: a page in another language
+# must call each thing what the game calls it there. (context, source, argument for %1)
+SCREEN_TEXTS = [
+    ("FrmMain", "Play Game", None), ("FrmMain", "Start again", None),
+    ("FrmMain", "Paused", None), ("FrmMain", "GAME OVER", None),
+    ("FrmMain", "Get Ready...", None), ("FrmMain", "SUPER BONUS PIG!", None),
+    ("FrmMain", "Starting Level %1", "2"), ("FrmMain", "&Game", None),
+    ("FrmMain", "&New Game", None), ("FrmMain", "&Pause", None),
+    ("FrmMain", "&Hall of Fame...", None), ("FrmMain", "E&xit", None),
+    ("FrmMain", "&Options", None), ("FrmMain", "&Granny Mode", None),
+    ("FrmMain", "Starting &level", None), ("FrmMain", "&Sound effects", None),
+    ("FrmMain", "'&Boss Key'", None), ("FrmMain", "Letter &B", None),
+    ("FrmMain", "&Help", None), ("FrmMain", "&How to Play", None),
+    ("FrmHallFame", "Clear scores", None),
+]
+
+
+def screen_text(text, argument):
+    text = text.replace("&", "").rstrip(".") if "&" in text else text
+    return text.replace("%1", argument) if argument else text
+
+
+def translations(code):
+    """{(context, source): translation} of translations/skerrow_CODE.ts."""
+    found = {}
+    root = ET.parse(os.path.join(TRANSLATIONS, f"skerrow_{code}.ts")).getroot()
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            found[(name, message.findtext("source"))] = message.findtext("translation") or ""
+    return found
+
+
+class TranslatedPages(unittest.TestCase):
+    def test_every_language_has_a_current_page_in_its_own_words(self):
+        pages = make_help.languages()
+        self.assertEqual(set(pages) - {"en"},
+                         {os.path.basename(p)[len("skerrow_"):-len(".ts")]
+                          for p in os.listdir(TRANSLATIONS) if p.endswith(".ts")})
+        english = make_help.build()
+        for code, (template, output) in pages.items():
+            if code == "en":
+                continue
+            with self.subTest(code):
+                page = make_help.build(template, lang=code)
+                with open(output, "rb") as f:
+                    self.assertEqual(f.read(), page, f"{output} is stale: run make_help.py")
+                self.assertNotEqual(page, english)
+                text = page.decode("utf-8")
+                words = translations(code)
+                for context, source, argument in SCREEN_TEXTS:
+                    expected = screen_text(words[(context, source)], argument)
+                    self.assertIn(expected, text, f"{code}: the page does not say {expected!r} "
+                                                  f"for {source!r}")
+                # The numbers players rely on are the same in every language.
+                for fact in ["375 ms", "150 ms", "~/.config/Skerrow/Skerrow.conf", "F11"]:
+                    self.assertIn(fact, text)
+
+    def test_a_language_tag_must_match_its_template(self):
+        german = page("").replace('lang="en"', 'lang="de"')
+        make_help.check(german, "de")
+        with self.assertRaisesRegex(make_help.PageError, 'lacks lang="pt-BR"'):
+            make_help.check(german, "pt_BR")
 
 
 class Checks(unittest.TestCase):

@@ -1,5 +1,5 @@
-// The game's own objects (Program, MainWindow, QtPlatform, SoundPlayer), wired as the game
-// wires them, with a QApplication that times the events it delivers. Prints raw samples;
+// The game's own objects, wired by the game's own DesktopGame, with a QApplication that
+// times the events it delivers. Prints raw samples;
 // bench/perf turns them into figures.
 //
 //   game_probe rounds SECONDS LEVEL STEER  every tick of rounds played in the real window:
@@ -14,15 +14,13 @@
 //       "call NS CPU_NS"
 #include "Probe.h"
 
-#include "game/Program.h"
+#include "app/DesktopGame.h"
+#include "common/modSkerrow.h"
 #include "game/PigKinds.h"
-#include "game/qt/MainWindow.h"
 #include "game/qt/PlayField.h"
-#include "platform/qt/QtPlatform.h"
 #include "settings/MemorySettingsStore.h"
 #include "settings/Settings.h"
 #include "shell/SoundEffects.h"
-#include "shell/qt/DesktopOpener.h"
 #include "shell/qt/SoundPlayer.h"
 
 #include <QApplication>
@@ -43,19 +41,6 @@ using namespace skerrow;
 
 using probe::monotonicNs;
 using probe::threadCpuNs;
-
-// The bomb's flash redraws from inside its tick and holds the thread for a second by
-// design: such a tick is marked, not counted as an ordinary one.
-class ProbePlatform : public QtPlatform {
-public:
-    using QtPlatform::QtPlatform;
-    void refresh(const Shape &shape) override
-    {
-        ++flashes;
-        QtPlatform::refresh(shape);
-    }
-    long flashes = 0;
-};
 
 // Counts the sounds started, to tell the ticks that wake the sound thread from the rest.
 class CountingSound : public SoundOutput {
@@ -97,6 +82,11 @@ public:
             return QApplication::notify(receiver, event);
         if (event->type() == QEvent::Timer && isGameTimer(receiver))
             return timeTick(receiver, event);
+        // The bomb's flash redraws from inside its tick and holds the thread for a second
+        // by design: such a tick is marked, not counted as an ordinary one. Nothing else
+        // paints during a tick.
+        if (event->type() == QEvent::Paint && inTick)
+            ++flashPaints;
         // The tick asks for a repaint; the window's next update request paints and flushes it.
         if (event->type() == QEvent::UpdateRequest && pending >= 0) {
             const long long start = monotonicNs();
@@ -121,7 +111,7 @@ public:
     }
 
     FrmMain *form = nullptr;
-    ProbePlatform *platform = nullptr;
+    QtPlatform *platform = nullptr;
     CountingSound *sound = nullptr;
     QWidget *window = nullptr;
     bool steer = false;
@@ -164,14 +154,16 @@ private:
         Tick tick;
         tick.interval = form->timMove.interval();
         tick.round = round;
-        const long flashesBefore = platform->flashes;
+        const long paintsBefore = flashPaints;
         const long soundsBefore = sound->played;
         tick.start = monotonicNs();
         const long long cpuStart = threadCpuNs();
+        inTick = true;
         const bool result = QApplication::notify(receiver, event);
+        inTick = false;
         tick.tick = monotonicNs() - tick.start;
         tick.tickCpu = threadCpuNs() - cpuStart;
-        tick.flash = platform->flashes != flashesBefore;
+        tick.flash = flashPaints != paintsBefore;
         tick.sounds = sound->played - soundsBefore;
         ticks.push_back(tick);
         pending = int(ticks.size()) - 1;
@@ -233,32 +225,29 @@ public:
 
 private:
     int pending = -1;
+    bool inTick = false;
+    long flashPaints = 0;
 };
 
 int rounds(TimingApplication &app, int seconds, int level, bool steer, bool verify)
 {
-    ProbePlatform windows(QtPlatform::findProgramFolder());
-    SoundPlayer player(windows.programFolder());
+    SoundPlayer player(QtPlatform::findProgramFolder());
     CountingSound sound(player);
     MemorySettingsStore store;
     store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QString::number(level));
     // An unbeatable Hall of Fame: no round ends in the name dialog.
-    for (int row = 1; row <= 5; ++row)
+    for (int row = 1; row <= kHighScoreRows; ++row)
         store.put(QStringLiteral("High Scores"), QStringLiteral("Score ") + QString::number(row),
                   ScrambleText(QStringLiteral("2000000000")));
-    DesktopOpener documents;
-    Platform platform{windows, windows, windows, windows, windows, sound, store, documents};
-    Program program(platform);
-    MainWindow window(program.frmMain, windows,
-                      std::max(1, qEnvironmentVariableIntValue("GAME_PROBE_SCALE")));
-    windows.attach(&window);
-    app.form = &program.frmMain;
-    app.platform = &windows;
+    DesktopGame game(std::max(1, qEnvironmentVariableIntValue("GAME_PROBE_SCALE")),
+                     {&store, &sound});
+    app.form = &game.program().frmMain;
+    app.platform = &game.windows();
     app.sound = &sound;
-    app.window = &window;
+    app.window = &game.window();
     app.steer = steer;
     app.verify = verify;
-    program.start();
+    game.start();
 
     // The title's oink and the window manager settle first.
     QTimer::singleShot(1500, [&app] { app.startRound(); });
@@ -279,13 +268,12 @@ int rounds(TimingApplication &app, int seconds, int level, bool steer, bool veri
 
 int sound(int count)
 {
-    QtPlatform windows(QtPlatform::findProgramFolder());
-    SoundPlayer sound(windows.programFolder());
+    // The game's own sound player; the store only keeps the player's file out of it. The
+    // window is built but never shown.
     MemorySettingsStore store;
-    DesktopOpener documents;
-    Platform platform{windows, windows, windows, windows, windows, sound, store, documents};
-    Program program(platform);
-    program.frmMain.mnuSound.checked = true;
+    DesktopGame game(1, {&store, nullptr});
+    FrmMain &form = game.program().frmMain;
+    form.mnuSound.checked = true;
 
     probe::Calls calls;
     QTimer every;
@@ -293,7 +281,7 @@ int sound(int count)
         const QString &name = kSoundFiles[int(calls.size()) % kSoundFiles.size()];
         const long long start = monotonicNs();
         const long long cpuStart = threadCpuNs();
-        PlaySoundEffect(program.frmMain, name);
+        PlaySoundEffect(form, name);
         calls.emplace_back(monotonicNs() - start, threadCpuNs() - cpuStart);
         if (int(calls.size()) == count) {
             every.stop();
@@ -304,7 +292,7 @@ int sound(int count)
     // The game's first call is the title's oink, at start-up: here too the first call, with
     // its one-time costs, is not counted. Then loading has its time, as during the title
     // screen, and a call follows every 60 ms.
-    PlaySoundEffect(program.frmMain, QStringLiteral("Oink.wav"));
+    PlaySoundEffect(form, QStringLiteral("Oink.wav"));
     QTimer::singleShot(1500, [&every] { every.start(60); });
     return QApplication::exec();
 }

@@ -10,14 +10,14 @@
 namespace skerrow {
 
 inline const QString kTitle = QStringLiteral("Skerrow");
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 0;
 
 // The maker's home page, shown in the Visit menu item and both link labels. A host under
 // a reserved example name, so it can never send a player somewhere unexpected.
 inline const QString kHomePageHost = QStringLiteral("www.skerrow.example");
 inline const QString kCreditLine = QStringLiteral("by the Skerrow pig wranglers");
+
+// The rows of the Hall of Fame.
+inline constexpr int kHighScoreRows = 5;
 
 // The game's shared state: everything a round and the high-score table need, for one run.
 struct ModSkerrow {
@@ -28,9 +28,9 @@ struct ModSkerrow {
     qint16 intStartLevel = 0;
     qint16 intBossKey = 0;
 
-    // Rows 1 to 5; element 0 is unused so that rows keep their own numbers.
-    std::array<QString, 6> strHighName;
-    std::array<qint32, 6> lngHighScore{};
+    // Element 0 is unused so that rows keep their own numbers.
+    std::array<QString, kHighScoreRows + 1> strHighName;
+    std::array<qint32, kHighScoreRows + 1> lngHighScore{};
     qint16 intNewEntry = 0;
 };
 

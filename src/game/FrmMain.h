@@ -109,6 +109,24 @@ public:
     Platform &platform;
 
 private:
+    // What the pigs did during one tick, applied once every pig has moved.
+    struct TickOutcome {
+        qint16 points = 0;
+        QString soundName;  // the last one asked for wins
+        bool lifeLost = false;
+        bool forceSick = false;
+    };
+
+    // The steps of timMove_Timer, in the order it takes them.
+    void CountDownBanner();
+    void AnimateSucker();
+    bool MovePig(int slot, TickOutcome &outcome);
+    void RocketTakeOff(int slot, int kind, QString &soundName);
+    bool CatchPig(int kind, TickOutcome &outcome);
+    bool LoseLife(QString &soundName);
+    void AddPoints(qint16 points, QString &soundName);
+    void LaunchOnCadence(bool forceSick);
+
     void buildMenuBar();
 
     std::vector<MenuNode> menuBar_;

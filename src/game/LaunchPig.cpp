@@ -16,8 +16,7 @@ void FrmMain::LaunchPig(int slot, bool forceSick)
     int kind = kSickPig;
     if (!forceSick) {
         const double r = platform.random.next();
-        const double kinds = ClampValue(mod.intLevel + 3, 1, 10);
-        kind = int(std::floor(kinds * r));
+        kind = int(std::floor(KindsAtLevel(mod.intLevel) * r));
     }
     pig.tag = QString::number(kind);
     pig.setPicture(imgStorePig(TagValue(pig.tag)).picture);

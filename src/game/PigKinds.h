@@ -15,6 +15,7 @@ struct PigKind {
     int firstLevel;         // 0: never launched
 };
 
+inline constexpr int kSuperBonusPig = 4;
 inline constexpr int kSickPig = 5;
 inline constexpr int kSkullPig = 7;
 inline constexpr int kBombPig = 8;
@@ -37,5 +38,30 @@ inline constexpr std::array<PigKind, 13> kPigKinds{{
     {0, false, nullptr, 0},          // 11 ignition
     {0, false, nullptr, 0},          // 12 rising on its flame
 }};
+
+// How many kinds a level launches: kinds 0 to the count less one, since the table lists
+// them in the order they join. Level 1 starts with the four shirts.
+constexpr int KindsAtLevel(int level)
+{
+    int count = 0;
+    for (const PigKind &kind : kPigKinds)
+        if (kind.firstLevel != 0 && kind.firstLevel <= level)
+            ++count;
+    return count;
+}
+
+// A launch draws its kind as floor(count * r), so the kinds that join must come in order.
+constexpr bool LaunchedKindsInJoiningOrder()
+{
+    for (std::size_t k = 1; k < kPigKinds.size(); ++k) {
+        const int before = kPigKinds[k - 1].firstLevel;
+        const int now = kPigKinds[k].firstLevel;
+        if (now != 0 && (before == 0 || now < before))
+            return false;
+    }
+    return true;
+}
+static_assert(LaunchedKindsInJoiningOrder());
+static_assert(KindsAtLevel(1) == 4 && KindsAtLevel(7) == 10 && KindsAtLevel(10) == 10);
 
 } // namespace skerrow

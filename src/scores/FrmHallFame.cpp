@@ -8,12 +8,22 @@
 
 namespace skerrow {
 
+namespace {
+
+// Above the table whenever it is only on show.
+QString tableCaption()
+{
+    return QStringLiteral("Here are the top five pig catchers:");
+}
+
+} // namespace
+
 FrmHallFame::FrmHallFame(Program &program) : program_(program)
 {
     Place(imgHOFIcon, 120, 120, 480, 480);
     Place(lblDesc, 720, 120, 4575, 495);
-    lblDesc.caption = QStringLiteral("Here are the top five pig catchers:");
-    for (int row = 1; row <= 5; ++row) {
+    lblDesc.caption = tableCaption();
+    for (int row = 1; row <= kHighScoreRows; ++row) {
         const float top = float(720 + 360 * (row - 1));
         Place(lblPosition(row), 360, top, 315, 255);
         lblPosition(row).caption = QString::number(row) + u'.';
@@ -40,7 +50,7 @@ void FrmHallFame::load()
 void FrmHallFame::ShowScores()
 {
     const ModSkerrow &mod = program_.mod;
-    for (int row = 1; row <= 5; ++row) {
+    for (int row = 1; row <= kHighScoreRows; ++row) {
         const bool filled = mod.lngHighScore[row] != 0;
         lblName(row).caption = filled ? mod.strHighName[row] : QString();
         lblHighScore(row).caption = filled ? FormatScore(mod.lngHighScore[row]) : QString();
@@ -53,7 +63,7 @@ void FrmHallFame::ShowScores()
         txtEnterName.top = lblName(mod.intNewEntry).top;
         txtEnterName.visible = true;
     } else {
-        lblDesc.caption = QStringLiteral("Here are the top five pig catchers:");
+        lblDesc.caption = tableCaption();
         cmdClear.enabled = true;
         txtEnterName.visible = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/modSkerrow.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -31,9 +32,9 @@ public:
 
     Image imgHOFIcon;
     Label lblDesc;
-    ControlArray<Label> lblPosition{1, 5};
-    ControlArray<Label> lblName{1, 5};
-    ControlArray<Label> lblHighScore{1, 5};
+    ControlArray<Label> lblPosition{1, kHighScoreRows};
+    ControlArray<Label> lblName{1, kHighScoreRows};
+    ControlArray<Label> lblHighScore{1, kHighScoreRows};
     TextBox txtEnterName;
     Button cmdClear;
     Button cmdOK;

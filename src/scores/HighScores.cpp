@@ -15,6 +15,17 @@ const QString kHighScores = QStringLiteral("High Scores");
 QString nameKey(int row) { return QStringLiteral("Name ") + QString::number(row); }
 QString scoreKey(int row) { return QStringLiteral("Score ") + QString::number(row); }
 
+// The table is stored scrambled, and an empty value removes its key.
+QString readScore(SettingsStore &store, const QString &key)
+{
+    return ReadSetting(store, kHighScores, key, true);
+}
+
+void writeScore(SettingsStore &store, const QString &key, const QString &value)
+{
+    WriteSetting(store, kHighScores, key, value, true, true);
+}
+
 void showHallOfFame(Program &program)
 {
     FrmHallFame dialog(program);
@@ -29,9 +40,8 @@ void LoadHighScores(ModSkerrow &mod, SettingsStore &store)
 {
     // Stored values are not trusted: a hand-edited file may hold anything.
     for (int row = 1; row <= kHighScoreRows; ++row) {
-        mod.strHighName[row] = ReadSetting(store, kHighScores, nameKey(row), true).left(kMaxNameLength);
-        const double score =
-            ParseNumber(ReadSetting(store, kHighScores, scoreKey(row), true), 0, 0, 2000000000);
+        mod.strHighName[row] = readScore(store, nameKey(row)).left(kMaxNameLength);
+        const double score = ParseNumber(readScore(store, scoreKey(row)), 0, 0, 2000000000);
         mod.lngHighScore[row] = qint32(RoundHalfEven(score));
     }
 }
@@ -87,9 +97,8 @@ void ClearHighScores(ModSkerrow &mod)
 void SaveHighScores(const ModSkerrow &mod, SettingsStore &store)
 {
     for (int row = 1; row <= kHighScoreRows; ++row) {
-        WriteSetting(store, kHighScores, nameKey(row), mod.strHighName[row], true, true);
-        WriteSetting(store, kHighScores, scoreKey(row), QString::number(mod.lngHighScore[row]),
-                     true, true);
+        writeScore(store, nameKey(row), mod.strHighName[row]);
+        writeScore(store, scoreKey(row), QString::number(mod.lngHighScore[row]));
     }
 }
 

@@ -8,10 +8,9 @@ class Program;
 class SettingsStore;
 struct ModSkerrow;
 
-inline constexpr int kHighScoreRows = 5;
 inline constexpr int kMaxNameLength = 20;
 
-// Reads the five rows once per run; part of the main window's Load event.
+// Reads the table once per run; part of the main window's Load event.
 void LoadHighScores(ModSkerrow &mod, SettingsStore &store);
 // The last step of the end of a round: puts a qualifying score in its row and asks for
 // the player's name.

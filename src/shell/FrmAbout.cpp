@@ -1,5 +1,6 @@
 #include "shell/FrmAbout.h"
 
+#include "common/ProjectInfo.h"
 #include "common/modSkerrow.h"
 
 #include <QSysInfo>
@@ -26,11 +27,8 @@ FrmAbout::FrmAbout()
 void FrmAbout::load()
 {
     imgSkerrowIcon.setPicture(Picture::Icon);
-    lblVersion.caption = QStringLiteral("Version %1.%2.%3 for %4")
-                             .arg(kVersionMajor)
-                             .arg(kVersionMinor)
-                             .arg(kVersionRevision)
-                             .arg(OperatingSystemName());
+    lblVersion.caption = QStringLiteral("Version %1 for %2")
+                             .arg(QLatin1String(kVersion), OperatingSystemName());
 }
 
 QString OperatingSystemName()

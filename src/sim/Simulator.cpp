@@ -117,7 +117,7 @@ Simulator::Simulator(LineSource source, std::ostream &out, QString programFolder
     : nextLine_(std::move(source)),
       out_(out),
       programFolder_(std::move(programFolder)),
-      platform_{*this, *this, *this, *this, *this, *this, store_, *this},
+      platform_{*this, *this, *this, *this, random_, *this, store_, *this},
       program_(std::make_unique<Program>(platform_))
 {
 }
@@ -167,14 +167,14 @@ void Simulator::execute(const QStringList &words)
 
     if (command == QLatin1String("seed")) {
         expectArgs(args, 1, 1);
-        generator_.seed(std::mt19937::result_type(toInt(args[0], "a number")));
+        random_.seed(std::mt19937::result_type(toInt(args[0], "a number")));
     } else if (command == QLatin1String("rng")) {
         expectArgs(args, 1, 1000000);
         for (const QString &word : args) {
             const double r = toNumber(word, "a number");
             if (!(r >= 0 && r < 1))
                 throw ScriptError("random numbers lie in [0, 1)");
-            queuedRandom_.push_back(r);
+            random_.queue({r});
         }
     } else if (command == QLatin1String("clock")) {
         expectArgs(args, 1, 1);
@@ -426,19 +426,6 @@ double Simulator::secondsSinceMidnight()
     if (clock_ >= 86400)
         clock_ -= 86400;
     return now;
-}
-
-double Simulator::next()
-{
-    if (!queuedRandom_.empty()) {
-        const double r = queuedRandom_.front();
-        queuedRandom_.pop_front();
-        return r;
-    }
-    // 53 random bits, the same on every machine for the same seed.
-    const auto high = generator_() >> 5;
-    const auto low = generator_() >> 6;
-    return (double(high) * 67108864.0 + double(low)) / 9007199254740992.0;
 }
 
 void Simulator::play(const QString &path)

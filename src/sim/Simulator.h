@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/ScriptedRandom.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -32,7 +31,6 @@ class Simulator : public WindowSystem,
                   public MessageBoxes,
                   public Dialogs,
                   public Clock,
-                  public RandomSource,
                   public SoundOutput,
                   public DocumentOpener {
 public:
@@ -70,8 +68,6 @@ public:
     void showModal(Form &form) override;
 
     double secondsSinceMidnight() override;
-    void randomize() override {}
-    double next() override;
 
     void play(const QString &path) override;
     bool open(const QString &target) override;
@@ -100,6 +96,7 @@ private:
     int lineNumber_ = 0;
 
     MemorySettingsStore store_;
+    ScriptedRandom random_;
     Platform platform_;
     std::unique_ptr<Program> program_;
     bool running_ = false;
@@ -109,8 +106,6 @@ private:
     bool focusOther_ = false;
     std::vector<Modal *> modals_;
 
-    std::mt19937 generator_{1};
-    std::deque<double> queuedRandom_;
     double clock_ = 0;
     bool openFails_ = false;
     QString explosion_;

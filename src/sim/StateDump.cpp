@@ -1,5 +1,6 @@
 #include "sim/StateDump.h"
 
+#include "common/modSkerrow.h"
 #include "game/Program.h"
 #include "scores/FrmHallFame.h"
 #include "settings/MemorySettingsStore.h"
@@ -242,7 +243,7 @@ QString DumpState(const Program &program, const MemorySettingsStore &store, cons
     json.endObject();
 
     json.key("highScores").beginArray();
-    for (int row = 1; row <= 5; ++row)
+    for (int row = 1; row <= kHighScoreRows; ++row)
         json.beginObject().key("name").value(mod.strHighName[row]).key("score").value(int(mod.lngHighScore[row])).endObject();
     json.endArray();
 

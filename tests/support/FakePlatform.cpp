@@ -29,13 +29,4 @@ double FakePlatform::secondsSinceMidnight()
     return now;
 }
 
-double FakePlatform::next()
-{
-    if (randomNumbers.empty())
-        return std::generate_canonical<double, 53>(generator);
-    const double r = randomNumbers.front();
-    randomNumbers.pop_front();
-    return r;
-}
-
 } // namespace skerrow::testing

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/ScriptedRandom.h"
 #include "settings/MemorySettingsStore.h"
 
 #include <QStringList>
 
 #include <deque>
-#include <random>
 
 namespace skerrow::testing {
 
 // Every platform service, scripted: answers and random numbers are queued, everything the
-// game asks for is recorded.
+// game asks for is recorded. The random numbers are skerrow-sim's: queue() some, and the
+// rest come from its generator with seed 1.
 class FakePlatform : public WindowSystem, public MessageBoxes, public Dialogs, public Clock,
-                     public RandomSource, public SoundOutput, public DocumentOpener {
+                     public ScriptedRandom, public SoundOutput, public DocumentOpener {
 public:
     FakePlatform() : platform{*this, *this, *this, *this, *this, *this, store, *this} {}
 
@@ -30,8 +31,6 @@ public:
     void showModal(Form &form) override;
 
     double secondsSinceMidnight() override;
-    void randomize() override {}
-    double next() override;
 
     void play(const QString &path) override { sounds << path; }
     bool open(const QString &target) override
@@ -52,8 +51,6 @@ public:
     Control *focused = nullptr;
     int refreshes = 0;
     double clock = 0;
-    std::deque<double> randomNumbers;  // drawn first; then a fixed-seed generator
-    std::mt19937 generator{1};
     std::deque<MsgResult> answers;
     QStringList messages;
     QStringList sounds;

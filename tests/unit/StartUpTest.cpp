@@ -40,7 +40,7 @@ TEST(StartUp, ALaunchedSlotTakesThePigSize)
     testing::FakePlatform fake;
     Program program(fake.platform);
     program.start();
-    fake.randomNumbers = {0.0, 0.99};  // kind 0, column 7
+    fake.queue({0.0, 0.99});  // kind 0, column 7
     program.frmMain.mod.intLevel = 1;
     program.frmMain.LaunchPig(0, false);
     const Image &pig = program.frmMain.imgFallPig(0);

@@ -3,6 +3,7 @@
 #include "game/FrmMain.h"
 #include "game/qt/PlayField.h"
 #include "platform/KeyCodes.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 
 #include <QAction>
@@ -17,12 +18,12 @@
 
 namespace skerrow {
 
-MainWindow::MainWindow(FrmMain &form, QtPlatform &platform, int scale)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+MainWindow::MainWindow(FrmMain &form, ViewHost &host, int scale)
+    : MainView(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
       form_(form),
-      platform_(platform),
+      host_(host),
       scale_(scale),
       playField_(new PlayField(form, scale, this))
 {
@@ -32,9 +33,7 @@ MainWindow::MainWindow(FrmMain &form, QtPlatform &platform, int scale)
     // The inner area is exactly the play field; the player cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    QFont buttonFont(QStringLiteral("Liberation Sans"));
-    buttonFont.setPixelSize(11 * scale);
-    buttonFont.setBold(true);
+    const QFont buttonFont = SansFont(11 * scale, true);
     cmdPlay_ = new QPushButton(playField_);
     cmdPaused_ = new QPushButton(playField_);
     for (QPushButton *button : {cmdPlay_, cmdPaused_}) {
@@ -146,7 +145,7 @@ void MainWindow::sync()
 
 void MainWindow::afterEvent()
 {
-    platform_.syncViews();
+    host_.syncViews();
 }
 
 void MainWindow::showCentred()

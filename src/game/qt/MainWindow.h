@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/Views.h"
 
-#include <QMainWindow>
 #include <QTimer>
 
 #include <vector>
@@ -20,17 +19,17 @@ class PlayField;
 
 // The main window on screen: draws frmMain's controls, carries its menu bar and buttons,
 // and forwards every event to the game. It holds no game state of its own.
-class MainWindow : public QMainWindow, public View {
+class MainWindow : public MainView {
     Q_OBJECT
 
 public:
-    MainWindow(FrmMain &form, QtPlatform &platform, int scale);
+    MainWindow(FrmMain &form, ViewHost &host, int scale);
 
     void sync() override;
-    void showCentred();
-    void focusControl(Control &control);
-    void repaintNow();
-    void endProgram();
+    void showCentred() override;
+    void focusControl(Control &control) override;
+    void repaintNow() override;
+    void endProgram() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,7 +47,7 @@ private:
     void afterEvent();
 
     FrmMain &form_;
-    QtPlatform &platform_;
+    ViewHost &host_;
     int scale_;
     PlayField *playField_;
     QPushButton *cmdPlay_;

@@ -1,6 +1,7 @@
 #include "game/qt/PlayField.h"
 
 #include "game/FrmMain.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 
 #include <QFontMetricsF>
@@ -13,14 +14,11 @@ namespace skerrow {
 
 namespace {
 
-// Liberation Sans has the metrics of the classic desktop sans fonts the design names.
 // Sizes are in design pixels (a point is 4/3 of a pixel at the design's 96 dots per inch).
 QFont designFont(double points, bool bold, bool italic = false, bool underline = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font = SansFont(int(points * 4 / 3 + 0.5), bold);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(points * 4 / 3 + 0.5));
-    font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;

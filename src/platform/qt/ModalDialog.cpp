@@ -6,14 +6,6 @@
 
 namespace skerrow {
 
-QFont ModalDialog::dialogFont(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void ModalDialog::setClientSize(int widthTwips, int heightTwips)
 {
     setFixedSize(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);

@@ -2,7 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/Views.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -17,12 +17,12 @@ class ModalDialog : public QDialog, public View {
 public:
     static constexpr int kTwipsPerPixel = 15;
 
-    ModalDialog(Form &form, QtPlatform &platform, QWidget *owner)
+    ModalDialog(Form &form, ViewHost &host, QWidget *owner)
         : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                              | Qt::CustomizeWindowHint),
           form_(form),
-          platform_(platform)
+          host_(host)
     {
     }
 
@@ -37,7 +37,7 @@ protected:
     // Runs after every event the dialog forwards to the game.
     void afterEvent()
     {
-        platform_.syncViews();
+        host_.syncViews();
         if (!form_.isLoaded())
             done(QDialog::Accepted);
     }
@@ -50,18 +50,15 @@ protected:
         afterEvent();
     }
 
-    QtPlatform &platform() { return platform_; }
-
-    // The dialogs' look: a sans font in pixels, plain-text labels (names come from players
-    // and from a file anyone can edit: never markup), the game's icon.
-    static QFont dialogFont(int pixels, bool bold = false);
+    // The dialogs' look: the game's sans font (platform/qt/Fonts.h), plain-text labels (names
+    // come from players and from a file anyone can edit: never markup), the game's icon.
     void setClientSize(int widthTwips, int heightTwips);
     QLabel *addLabel(const Control &place, const QFont &font, const QString &text = {});
     QLabel *addIcon(const Control &place);
 
 private:
     Form &form_;
-    QtPlatform &platform_;
+    ViewHost &host_;
 };
 
 } // namespace skerrow

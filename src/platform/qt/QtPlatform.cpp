@@ -1,11 +1,8 @@
 #include "platform/qt/QtPlatform.h"
 
 #include "common/modSkerrow.h"
-#include "game/qt/MainWindow.h"
-#include "scores/FrmHallFame.h"
-#include "scores/qt/HallFameDialog.h"
-#include "shell/FrmAbout.h"
-#include "shell/qt/AboutDialog.h"
+#include "platform/Form.h"
+#include "platform/qt/ModalDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,7 +12,6 @@
 #include <QThread>
 #include <QTime>
 
-#include <memory>
 
 namespace skerrow {
 
@@ -55,15 +51,24 @@ WindowState QtPlatform::windowState() const
 
 void QtPlatform::setWindowState(WindowState state)
 {
-    if (state == WindowState::Minimized)
+    if (state == WindowState::Minimized) {
+        // Qt counts a window as minimised from the request on, until the window manager
+        // says otherwise; a tiling one, or none at all, never answers. Still in front and
+        // focused, the window is plainly not minimised: forget the old request, so that
+        // this one is a change of state again and pauses the round as the first one did.
+        if (window_->isMinimized() && isMainWindowActive())
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         window_->showMinimized();
-    else
+    } else {
         window_->showNormal();
+    }
 }
 
 bool QtPlatform::isMainWindowActive() const
 {
-    return window_->isActiveWindow() && !window_->isMinimized();
+    // What the window system reports, not what was asked of it: a minimised window loses
+    // the focus wherever the request is honoured, and one left in front keeps playing.
+    return window_->isActiveWindow() && window_->isVisible();
 }
 
 void QtPlatform::setFocus(Control &control)
@@ -110,14 +115,11 @@ MsgResult QtPlatform::show(const QString &text, MsgIcon icon, MsgButtons buttons
 
 void QtPlatform::showModal(Form &form)
 {
+    const auto view = dialogViews_.find(typeid(form));
+    if (view == dialogViews_.end())
+        qFatal("skerrow: no view shows the dialog %s", qPrintable(form.name()));
     syncViews();
-    std::unique_ptr<ModalDialog> dialog;
-    if (auto *hallFame = dynamic_cast<FrmHallFame *>(&form))
-        dialog = std::make_unique<HallFameDialog>(*hallFame, *this, frontWindow());
-    else if (auto *about = dynamic_cast<FrmAbout *>(&form))
-        dialog = std::make_unique<AboutDialog>(*about, *this, frontWindow());
-    else
-        return;
+    const std::unique_ptr<ModalDialog> dialog = view->second(form, *this, frontWindow());
     form.markLoaded();
     form.load();
     dialogs_.push_back(dialog.get());

@@ -1,34 +1,46 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/qt/Views.h"
 
 #include <QRandomGenerator>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
 #include <vector>
 
 class QWidget;
 
 namespace skerrow {
 
-class MainWindow;
-
-// Something on screen that shows part of the game's state and redraws from it.
-class View {
-public:
-    virtual ~View() = default;
-    virtual void sync() = 0;
-};
+class ModalDialog;
 
 // The desktop's side of the window and control services: real message boxes, modal
-// dialogs, the active window, the clock and the random generator.
+// dialogs, the active window, the clock and the random generator. It knows no form of the
+// game: the program's wiring attaches the main window and names each dialog's view.
 class QtPlatform : public WindowSystem, public MessageBoxes, public Dialogs, public Clock,
-                   public RandomSource {
+                   public RandomSource, public ViewHost {
 public:
+    using DialogFactory =
+        std::function<std::unique_ptr<ModalDialog>(Form &form, ViewHost &host, QWidget *owner)>;
+
     explicit QtPlatform(QString programFolder);
 
-    void attach(MainWindow *window) { window_ = window; }
+    void attach(MainView *window) { window_ = window; }
+    // DialogType shows the form FormType. Showing a form with no view stops the program:
+    // a dialog the player never sees would leave the game waiting for it.
+    template <typename FormType, typename DialogType>
+    void addDialog()
+    {
+        dialogViews_[typeid(FormType)] = [](Form &form, ViewHost &host, QWidget *owner) {
+            return std::make_unique<DialogType>(static_cast<FormType &>(form), host, owner);
+        };
+    }
+
     // Redraws every view from the state after an event has changed it.
-    void syncViews();
+    void syncViews() override;
 
     void showMainWindow() override;
     WindowState windowState() const override;
@@ -55,7 +67,8 @@ private:
     QWidget *frontWindow() const;
 
     QString programFolder_;
-    MainWindow *window_ = nullptr;
+    MainView *window_ = nullptr;
+    std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
     QRandomGenerator random_;
 };

@@ -1,5 +1,6 @@
 #include "scores/qt/HallFameDialog.h"
 
+#include "platform/qt/Fonts.h"
 #include "scores/FrmHallFame.h"
 
 #include <QLabel>
@@ -8,18 +9,18 @@
 
 namespace skerrow {
 
-HallFameDialog::HallFameDialog(FrmHallFame &form, QtPlatform &platform, QWidget *owner)
-    : ModalDialog(form, platform, owner), form_(form)
+HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner)
+    : ModalDialog(form, host, owner), form_(form)
 {
     setWindowTitle(QStringLiteral("Skerrow Hall of Fame"));
     setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);
 
-    const QFont regular = dialogFont(11);
+    const QFont regular = SansFont(11);
     addIcon(form.imgHOFIcon);
     lblDesc_ = addLabel(form.lblDesc, regular);
     lblDesc_->setWordWrap(true);
-    for (int row = 1; row <= 5; ++row) {
-        addLabel(form.lblPosition(row), dialogFont(11, true), form.lblPosition(row).caption)
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        addLabel(form.lblPosition(row), SansFont(11, true), form.lblPosition(row).caption)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblName_[row - 1] = addLabel(form.lblName(row), regular);
         lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -57,7 +58,7 @@ HallFameDialog::HallFameDialog(FrmHallFame &form, QtPlatform &platform, QWidget 
 void HallFameDialog::sync()
 {
     lblDesc_->setText(QString(form_.lblDesc.caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    for (int row = 1; row <= 5; ++row) {
+    for (int row = 1; row <= kHighScoreRows; ++row) {
         lblName_[row - 1]->setText(form_.lblName(row).caption);
         lblHighScore_[row - 1]->setText(form_.lblHighScore(row).caption);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/modSkerrow.h"
 #include "platform/qt/ModalDialog.h"
+
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +17,7 @@ class HallFameDialog : public ModalDialog {
     Q_OBJECT
 
 public:
-    HallFameDialog(FrmHallFame &form, QtPlatform &platform, QWidget *owner);
+    HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner);
 
     void sync() override;
 
@@ -24,8 +27,8 @@ protected:
 private:
     FrmHallFame &form_;
     QLabel *lblDesc_;
-    QLabel *lblName_[5];
-    QLabel *lblHighScore_[5];
+    std::array<QLabel *, kHighScoreRows> lblName_;
+    std::array<QLabel *, kHighScoreRows> lblHighScore_;
     QLineEdit *txtEnterName_;
     QPushButton *cmdClear_;
     QPushButton *cmdOK_;

@@ -1,5 +1,6 @@
 #include "shell/qt/AboutDialog.h"
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 #include "shell/FrmAbout.h"
 
@@ -9,20 +10,20 @@
 
 namespace skerrow {
 
-AboutDialog::AboutDialog(FrmAbout &form, QtPlatform &platform, QWidget *owner)
-    : ModalDialog(form, platform, owner), form_(form)
+AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner)
+    : ModalDialog(form, host, owner), form_(form)
 {
     setWindowTitle(QStringLiteral("About Skerrow"));
     setClientSize(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
     addIcon(form.imgSkerrowIcon);
 
-    addLabel(form.lblTitle, dialogFont(13, true), form.lblTitle.caption);
-    lblVersion_ = addLabel(form.lblVersion, dialogFont(11), form.lblVersion.caption);
-    auto *info = addLabel(form.lblInfo(0), dialogFont(11), form.lblInfo(0).caption);
+    addLabel(form.lblTitle, SansFont(13, true), form.lblTitle.caption);
+    lblVersion_ = addLabel(form.lblVersion, SansFont(11), form.lblVersion.caption);
+    auto *info = addLabel(form.lblInfo(0), SansFont(11), form.lblInfo(0).caption);
     info->setWordWrap(true);
-    addLabel(form.lblInfo(1), dialogFont(11), form.lblInfo(1).caption);
+    addLabel(form.lblInfo(1), SansFont(11), form.lblInfo(1).caption);
 
-    QFont link = dialogFont(11, true);
+    QFont link = SansFont(11, true);
     link.setUnderline(true);
     QLabel *web = addLabel(form.lblWeb, link, form.lblWeb.caption);
     web->setStyleSheet(QStringLiteral("color: #0000ff"));
@@ -30,7 +31,7 @@ AboutDialog::AboutDialog(FrmAbout &form, QtPlatform &platform, QWidget *owner)
     web->setCursor(LinkCursor());
 
     cmdOK_ = new QPushButton(form.cmdOK.caption, this);
-    cmdOK_->setFont(dialogFont(11));
+    cmdOK_->setFont(SansFont(11));
     cmdOK_->setGeometry(twips(form.cmdOK));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "shell/qt/DesktopOpener.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -16,7 +17,17 @@ bool DesktopOpener::open(const QString &target)
     // there; the player should hear about a missing help page from us.
     if (!QFileInfo(target).isFile())
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(inLanguage(target, language_)));
+}
+
+QString DesktopOpener::inLanguage(const QString &path, const QString &language)
+{
+    if (language.isEmpty())
+        return path;
+    const QFileInfo file(path);
+    const QString translated = file.dir().filePath(file.completeBaseName() + u'.' + language
+                                                   + u'.' + file.suffix());
+    return QFileInfo(translated).isFile() ? translated : path;
 }
 
 } // namespace skerrow

@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace skerrow {
+
+namespace {
+
+// The options every Qt program takes (QGuiApplication, QApplication and the X11 and
+// Wayland platforms read them); those with a value take it as the next argument or
+// after "=".
+constexpr const char *kQtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+    "qmljsdebugger", "name", "title", "visual",
+};
+constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("CommandLine", "Show this help and quit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QCoreApplication::translate("CommandLine", "Show the version and quit.")};
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QCoreApplication::translate("CommandLine",
+                                                         "Draw the game N times as large (1 to 4)."),
+                             QStringLiteral("N"), QStringLiteral("1")};
+
+    Options()
+    {
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Skerrow 2: catch the parachuting pigs with your vacuum funnel."));
+        // Qt's options are single words after one dash ("-platform"), not bundles of
+        // one-letter options ("-p -l -a ...").
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.addOption(scale);
+        for (const char *name : kQtOptionsWithValue)
+            addHidden(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        for (const char *name : kQtFlags)
+            addHidden(QCommandLineOption(QString::fromLatin1(name)));
+    }
+
+    void addHidden(QCommandLineOption option)
+    {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+};
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    Options options;
+    CommandLine result;
+    QCommandLineParser &parser = options.parser;
+    if (!parser.parse(arguments)) {
+        result.action = Action::Error;
+        result.error = parser.errorText();
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.action = Action::Error;
+        result.error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
+                           .arg(parser.positionalArguments().first());
+        return result;
+    }
+    if (parser.isSet(options.help)) {
+        result.action = Action::Help;
+        return result;
+    }
+    if (parser.isSet(options.version)) {
+        result.action = Action::Version;
+        return result;
+    }
+    bool ok = false;
+    result.scale = parser.value(options.scale).toInt(&ok);
+    if (!ok || result.scale < 1 || result.scale > 4) {
+        result.action = Action::Error;
+        result.error = QCoreApplication::translate("CommandLine",
+                                                   "--scale takes a whole number from 1 to 4.");
+    }
+    return result;
+}
+
+QString CommandLine::helpText()
+{
+    Options options;
+    QString text = options.parser.helpText();
+    text.replace(QLatin1String("<executable_name>"), QLatin1String("skerrow"));
+    return text
+           + QCoreApplication::translate("CommandLine",
+                                         "\nQt's standard options, such as -platform, -display, -style "
+                                         "and -reverse, are accepted too.\n");
+}
+
+} // namespace skerrow

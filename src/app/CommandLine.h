@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace skerrow {
+
+// The game's own options, read before any window system is touched, so that --help,
+// --version and a mistyped option answer on a terminal with no display at all. Qt's
+// standard options (-platform, -display, -style, ...) are accepted and left to Qt.
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+
+    Action action = Action::Play;
+    int scale = 1;
+    QString error;
+
+    static CommandLine parse(const QStringList &arguments);
+    // Built when asked for, so that it comes in the player's language once the
+    // translations are loaded.
+    static QString helpText();
+};
+
+} // namespace skerrow

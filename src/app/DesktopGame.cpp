@@ -1,0 +1,36 @@
+#include "app/DesktopGame.h"
+
+#include "scores/FrmHallFame.h"
+#include "scores/qt/HallFameDialog.h"
+#include "settings/QSettingsStore.h"
+#include "shell/FrmAbout.h"
+#include "shell/qt/AboutDialog.h"
+#include "shell/qt/SoundPlayer.h"
+
+namespace skerrow {
+
+DesktopGame::DesktopGame(int scale, Replacements replacements)
+    : windows_(QtPlatform::findProgramFolder()),
+      ownSound_(replacements.sound ? nullptr
+                                   : std::make_unique<SoundPlayer>(windows_.programFolder())),
+      ownStore_(replacements.store ? nullptr : std::make_unique<QSettingsStore>()),
+      platform_{windows_,
+                windows_,
+                windows_,
+                windows_,
+                windows_,
+                replacements.sound ? *replacements.sound : *ownSound_,
+                replacements.store ? *replacements.store : *ownStore_,
+                documents_},
+      program_(platform_),
+      window_(program_.frmMain, windows_, scale)
+{
+    // Every dialog the game shows, with the view that shows it.
+    windows_.addDialog<FrmHallFame, HallFameDialog>();
+    windows_.addDialog<FrmAbout, AboutDialog>();
+    windows_.attach(&window_);
+}
+
+DesktopGame::~DesktopGame() = default;
+
+} // namespace skerrow

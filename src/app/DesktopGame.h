@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Program.h"
+#include "game/qt/MainWindow.h"
+#include "platform/Platform.h"
+#include "platform/qt/QtPlatform.h"
+#include "shell/qt/DesktopOpener.h"
+
+#include <memory>
+
+namespace skerrow {
+
+class SettingsStore;
+
+// The game on the desktop, wired in this one place for the program and for the probes
+// that time it: the Qt platform with the view of each dialog, the sound, the settings
+// file, the document opener, the game itself and its main window.
+class DesktopGame {
+public:
+    // What a probe puts in place of the desktop's own; null keeps the player's settings
+    // file and the sound player on the program folder.
+    struct Replacements {
+        SettingsStore *store = nullptr;
+        SoundOutput *sound = nullptr;
+    };
+
+    explicit DesktopGame(int scale) : DesktopGame(scale, Replacements()) {}
+    DesktopGame(int scale, Replacements replacements);
+    ~DesktopGame();
+    DesktopGame(const DesktopGame &) = delete;
+    DesktopGame &operator=(const DesktopGame &) = delete;
+
+    // The main window's Load event: the title screen shows.
+    void start() { program_.start(); }
+
+    Program &program() { return program_; }
+    QtPlatform &windows() { return windows_; }
+    MainWindow &window() { return window_; }
+
+private:
+    QtPlatform windows_;
+    std::unique_ptr<SoundOutput> ownSound_;
+    std::unique_ptr<SettingsStore> ownStore_;
+    DesktopOpener documents_;
+    Platform platform_;
+    Program program_;
+    MainWindow window_;
+};
+
+} // namespace skerrow

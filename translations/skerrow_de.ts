@@ -1,0 +1,312 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="texts.cpp" line="86"/>
+        <source>Skerrow 2: catch the parachuting pigs with your vacuum funnel.</source>
+        <extracomment>skerrow --help: the description under the usage line</extracomment>
+        <translation>Skerrow 2: Fallschirmschweine mit dem Saugtrichter fangen.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="88"/>
+        <source>Show this help and quit.</source>
+        <extracomment>skerrow --help</extracomment>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="90"/>
+        <source>Show the version and quit.</source>
+        <extracomment>skerrow --help</extracomment>
+        <translation>Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="92"/>
+        <source>Draw the game N times as large (1 to 4).</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
+        <translation>Das Spiel N-mal so groß darstellen (1 bis 4).</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="94"/>
+        <source>
+Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
+</source>
+        <extracomment>skerrow --help, the last lines; keep the option names and the leading line break</extracomment>
+        <translation>
+Die Standardoptionen von Qt wie -platform, -display, -style und -reverse werden ebenfalls akzeptiert.
+</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="96"/>
+        <source>Unexpected argument: %1</source>
+        <extracomment>Error on the terminal for a word that is not an option</extracomment>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="98"/>
+        <source>--scale takes a whole number from 1 to 4.</source>
+        <extracomment>Error on the terminal; keep the option&apos;s name</extracomment>
+        <translation>--scale erwartet eine ganze Zahl von 1 bis 4.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAbout</name>
+    <message>
+        <location filename="texts.cpp" line="78"/>
+        <source>About Skerrow</source>
+        <extracomment>Window title of the About box</extracomment>
+        <translation>Über Skerrow</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="80"/>
+        <source>Written by the Skerrow pig wranglers.
+Free to play, share and change.</source>
+        <extracomment>About box; two lines, 289 px wide (11 px): keep the line break</extracomment>
+        <translation>Geschrieben von den Skerrow-Schweinebändigern.
+Frei zum Spielen, Weitergeben und Verändern.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="82"/>
+        <source>Version %1.%2.%3 for %4</source>
+        <extracomment>About box; %1.%2.%3 is the version, %4 the operating system (Linux); 209 px wide (11 px)</extracomment>
+        <translation>Version %1.%2.%3 für %4</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="84"/>
+        <source>OK</source>
+        <extracomment>About box button</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHallFame</name>
+    <message>
+        <location filename="texts.cpp" line="66"/>
+        <source>Here are the top five pig catchers:</source>
+        <extracomment>Hall of Fame dialog, above the table; 305 px wide, two lines at most (11 px)</extracomment>
+        <translation>Hier sind die fünf besten Schweinefänger:</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="68"/>
+        <source>Congratulations! You have achieved a high score.<byte value="xd"/>
+Please enter your name:</source>
+        <extracomment>Hall of Fame dialog after a round with a high score; 305 px wide, two lines (11 px): keep the line break</extracomment>
+        <translation>Glückwunsch! Du hast es in die Bestenliste geschafft.<byte value="xd"/>
+Bitte gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="70"/>
+        <source>Clear scores</source>
+        <extracomment>Hall of Fame button, 89 px wide (11 px)</extracomment>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="72"/>
+        <source>OK</source>
+        <extracomment>Hall of Fame button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="74"/>
+        <source>Are you sure that you want to clear the high score table?</source>
+        <extracomment>Message box (Yes/No) of the Clear scores button</extracomment>
+        <translation>Möchtest du die Bestenliste wirklich leeren?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="76"/>
+        <source>Skerrow Hall of Fame</source>
+        <extracomment>Window title of the Hall of Fame dialog</extracomment>
+        <translation>Skerrow-Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMain</name>
+    <message>
+        <location filename="texts.cpp" line="4"/>
+        <source>Level %1</source>
+        <extracomment>Status strip, bottom left, 121 px wide at 11 px bold. %1 is 1 to 10.</extracomment>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="6"/>
+        <source>GAME OVER</source>
+        <extracomment>Shown large (27 px bold, dark red) across the 320-pixel field when a round ends.</extracomment>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="8"/>
+        <source>by the Skerrow pig wranglers</source>
+        <extracomment>Credit line on the title screen under the game&apos;s name, 109 px wide (italic, 11 px). May grow to about 200 px.</extracomment>
+        <translation>von den Skerrow-Schweinebändigern</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="10"/>
+        <source>Paused</source>
+        <extracomment>Button in the middle of the field while a round is paused; clicking it resumes. 113 px wide, 11 px bold.</extracomment>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="12"/>
+        <source>Play Game</source>
+        <extracomment>Button on the title screen that starts a round. 129 px wide, 11 px bold.</extracomment>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="14"/>
+        <source>Start again</source>
+        <extracomment>The same button after a round has ended. 129 px wide, 11 px bold.</extracomment>
+        <translation>Noch mal spielen</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="16"/>
+        <source>Get Ready...</source>
+        <extracomment>Banner across the top of the field when a round starts (21 px bold, 320 px wide).</extracomment>
+        <translation>Achtung, fertig ...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="18"/>
+        <source>SUPER BONUS PIG!</source>
+        <extracomment>Banner when the super bonus pig (25 points) is caught (21 px bold, 320 px wide).</extracomment>
+        <translation>SUPER-BONUS-SCHWEIN!</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="20"/>
+        <source>Starting Level %1</source>
+        <extracomment>Banner when the score reaches the next level (21 px bold, 320 px wide). %1 is 2 to 10.</extracomment>
+        <translation>Level %1 beginnt</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="22"/>
+        <source>&amp;Game</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="24"/>
+        <source>&amp;New Game</source>
+        <extracomment>Game menu item, F2</extracomment>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="26"/>
+        <source>&amp;Pause</source>
+        <extracomment>Game menu item, F3; checked while a round is paused</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="28"/>
+        <source>&amp;Hall of Fame...</source>
+        <extracomment>Game menu item: opens the table of the five best scores</extracomment>
+        <translation>Bes&amp;tenliste...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="30"/>
+        <source>E&amp;xit</source>
+        <extracomment>Game menu item: quits the game</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="32"/>
+        <source>&amp;Options</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="34"/>
+        <source>&amp;Granny Mode</source>
+        <extracomment>Options menu item: the game at half speed</extracomment>
+        <translation>&amp;Oma-Modus</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="36"/>
+        <source>Starting &amp;level</source>
+        <extracomment>Options submenu: the level (1 to 10) a new round starts at</extracomment>
+        <translation>Start&amp;level</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="38"/>
+        <source>&amp;Sound effects</source>
+        <extracomment>Options menu item: sound on or off</extracomment>
+        <translation>&amp;Soundeffekte</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="40"/>
+        <source>&apos;&amp;Boss Key&apos;</source>
+        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.</extracomment>
+        <translation>„&amp;Chef-Taste“</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="42"/>
+        <source>&amp;None</source>
+        <extracomment>Boss key choice: no key</extracomment>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="44"/>
+        <source>&amp;Shift</source>
+        <extracomment>Boss key choice: either Shift key</extracomment>
+        <translation>&amp;Umschalt</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="46"/>
+        <source>Letter &amp;B</source>
+        <extracomment>Boss key choice: the letter B key</extracomment>
+        <translation>Buchstabe &amp;B</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="48"/>
+        <source>&amp;F11</source>
+        <extracomment>Boss key choice: the F11 key</extracomment>
+        <translation>&amp;F11</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="50"/>
+        <source>&amp;Help</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="52"/>
+        <source>&amp;How to Play</source>
+        <extracomment>Help menu item, F1: opens the help page</extracomment>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="54"/>
+        <source>&amp;Visit %1</source>
+        <extracomment>Help menu item; %1 is the home page&apos;s host name</extracomment>
+        <translation>%1 &amp;besuchen</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="56"/>
+        <source>&amp;About Skerrow...</source>
+        <extracomment>Help menu item: opens the About box</extracomment>
+        <translation>&amp;Über Skerrow...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="58"/>
+        <source>Are you sure you want to start a new game?</source>
+        <extracomment>Message box (Yes/No) when New Game is chosen during a round</extracomment>
+        <translation>Möchtest du wirklich ein neues Spiel starten?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="60"/>
+        <source>Are you sure you want to quit while a game is in progress?</source>
+        <extracomment>Message box (Yes/No) when the window is closed during a round</extracomment>
+        <translation>Möchtest du Skerrow wirklich beenden, obwohl noch eine Runde läuft?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="62"/>
+        <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
+        <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
+        <translation>Ab jetzt ist „%1“ deine „Chef-Taste“. Wenn du eigentlich arbeiten solltest und dein Chef ins Zimmer kommt, drücke einfach diese Taste, und das Spiel wird blitzschnell minimiert.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="64"/>
+        <source>The high score table is currently empty.</source>
+        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet</extracomment>
+        <translation>Die Bestenliste ist noch leer.</translation>
+    </message>
+</context>
+</TS>

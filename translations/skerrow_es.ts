@@ -1,0 +1,312 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="texts.cpp" line="86"/>
+        <source>Skerrow 2: catch the parachuting pigs with your vacuum funnel.</source>
+        <extracomment>skerrow --help: the description under the usage line</extracomment>
+        <translation>Skerrow 2: atrape a los cerditos paracaidistas con su embudo aspirador.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="88"/>
+        <source>Show this help and quit.</source>
+        <extracomment>skerrow --help</extracomment>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="90"/>
+        <source>Show the version and quit.</source>
+        <extracomment>skerrow --help</extracomment>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="92"/>
+        <source>Draw the game N times as large (1 to 4).</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
+        <translation>Dibuja el juego N veces más grande (de 1 a 4).</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="94"/>
+        <source>
+Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
+</source>
+        <extracomment>skerrow --help, the last lines; keep the option names and the leading line break</extracomment>
+        <translation>
+También se aceptan las opciones estándar de Qt, como -platform, -display, -style y -reverse.
+</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="96"/>
+        <source>Unexpected argument: %1</source>
+        <extracomment>Error on the terminal for a word that is not an option</extracomment>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="98"/>
+        <source>--scale takes a whole number from 1 to 4.</source>
+        <extracomment>Error on the terminal; keep the option&apos;s name</extracomment>
+        <translation>--scale requiere un número entero del 1 al 4.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAbout</name>
+    <message>
+        <location filename="texts.cpp" line="78"/>
+        <source>About Skerrow</source>
+        <extracomment>Window title of the About box</extracomment>
+        <translation>Acerca de Skerrow</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="80"/>
+        <source>Written by the Skerrow pig wranglers.
+Free to play, share and change.</source>
+        <extracomment>About box; two lines, 289 px wide (11 px): keep the line break</extracomment>
+        <translation>Escrito por los porqueros de Skerrow.
+Libre para jugar, compartir y modificar.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="82"/>
+        <source>Version %1.%2.%3 for %4</source>
+        <extracomment>About box; %1.%2.%3 is the version, %4 the operating system (Linux); 209 px wide (11 px)</extracomment>
+        <translation>Versión %1.%2.%3 para %4</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="84"/>
+        <source>OK</source>
+        <extracomment>About box button</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHallFame</name>
+    <message>
+        <location filename="texts.cpp" line="66"/>
+        <source>Here are the top five pig catchers:</source>
+        <extracomment>Hall of Fame dialog, above the table; 305 px wide, two lines at most (11 px)</extracomment>
+        <translation>Estos son los cinco mejores cazacerditos:</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="68"/>
+        <source>Congratulations! You have achieved a high score.<byte value="xd"/>
+Please enter your name:</source>
+        <extracomment>Hall of Fame dialog after a round with a high score; 305 px wide, two lines (11 px): keep the line break</extracomment>
+        <translation>¡Felicidades! Ha entrado en la tabla de récords.<byte value="xd"/>
+Escriba su nombre:</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="70"/>
+        <source>Clear scores</source>
+        <extracomment>Hall of Fame button, 89 px wide (11 px)</extracomment>
+        <translation>Borrar récords</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="72"/>
+        <source>OK</source>
+        <extracomment>Hall of Fame button</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="74"/>
+        <source>Are you sure that you want to clear the high score table?</source>
+        <extracomment>Message box (Yes/No) of the Clear scores button</extracomment>
+        <translation>¿Está seguro de que quiere borrar la tabla de récords?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="76"/>
+        <source>Skerrow Hall of Fame</source>
+        <extracomment>Window title of the Hall of Fame dialog</extracomment>
+        <translation>Salón de la fama de Skerrow</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMain</name>
+    <message>
+        <location filename="texts.cpp" line="4"/>
+        <source>Level %1</source>
+        <extracomment>Status strip, bottom left, 121 px wide at 11 px bold. %1 is 1 to 10.</extracomment>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="6"/>
+        <source>GAME OVER</source>
+        <extracomment>Shown large (27 px bold, dark red) across the 320-pixel field when a round ends.</extracomment>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="8"/>
+        <source>by the Skerrow pig wranglers</source>
+        <extracomment>Credit line on the title screen under the game&apos;s name, 109 px wide (italic, 11 px). May grow to about 200 px.</extracomment>
+        <translation>por los porqueros de Skerrow</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="10"/>
+        <source>Paused</source>
+        <extracomment>Button in the middle of the field while a round is paused; clicking it resumes. 113 px wide, 11 px bold.</extracomment>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="12"/>
+        <source>Play Game</source>
+        <extracomment>Button on the title screen that starts a round. 129 px wide, 11 px bold.</extracomment>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="14"/>
+        <source>Start again</source>
+        <extracomment>The same button after a round has ended. 129 px wide, 11 px bold.</extracomment>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="16"/>
+        <source>Get Ready...</source>
+        <extracomment>Banner across the top of the field when a round starts (21 px bold, 320 px wide).</extracomment>
+        <translation>Prepárese...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="18"/>
+        <source>SUPER BONUS PIG!</source>
+        <extracomment>Banner when the super bonus pig (25 points) is caught (21 px bold, 320 px wide).</extracomment>
+        <translation>¡CERDITO SUPERPREMIO!</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="20"/>
+        <source>Starting Level %1</source>
+        <extracomment>Banner when the score reaches the next level (21 px bold, 320 px wide). %1 is 2 to 10.</extracomment>
+        <translation>Comienza el nivel %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="22"/>
+        <source>&amp;Game</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="24"/>
+        <source>&amp;New Game</source>
+        <extracomment>Game menu item, F2</extracomment>
+        <translation>Partida &amp;nueva</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="26"/>
+        <source>&amp;Pause</source>
+        <extracomment>Game menu item, F3; checked while a round is paused</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="28"/>
+        <source>&amp;Hall of Fame...</source>
+        <extracomment>Game menu item: opens the table of the five best scores</extracomment>
+        <translation>Salón de la &amp;fama...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="30"/>
+        <source>E&amp;xit</source>
+        <extracomment>Game menu item: quits the game</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="32"/>
+        <source>&amp;Options</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="34"/>
+        <source>&amp;Granny Mode</source>
+        <extracomment>Options menu item: the game at half speed</extracomment>
+        <translation>Modo &amp;abuelita</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="36"/>
+        <source>Starting &amp;level</source>
+        <extracomment>Options submenu: the level (1 to 10) a new round starts at</extracomment>
+        <translation>&amp;Nivel inicial</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="38"/>
+        <source>&amp;Sound effects</source>
+        <extracomment>Options menu item: sound on or off</extracomment>
+        <translation>&amp;Efectos de sonido</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="40"/>
+        <source>&apos;&amp;Boss Key&apos;</source>
+        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.</extracomment>
+        <translation>«&amp;Tecla del jefe»</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="42"/>
+        <source>&amp;None</source>
+        <extracomment>Boss key choice: no key</extracomment>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="44"/>
+        <source>&amp;Shift</source>
+        <extracomment>Boss key choice: either Shift key</extracomment>
+        <translation>&amp;Mayús</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="46"/>
+        <source>Letter &amp;B</source>
+        <extracomment>Boss key choice: the letter B key</extracomment>
+        <translation>Letra &amp;B</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="48"/>
+        <source>&amp;F11</source>
+        <extracomment>Boss key choice: the F11 key</extracomment>
+        <translation>&amp;F11</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="50"/>
+        <source>&amp;Help</source>
+        <extracomment>Menu</extracomment>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="52"/>
+        <source>&amp;How to Play</source>
+        <extracomment>Help menu item, F1: opens the help page</extracomment>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="54"/>
+        <source>&amp;Visit %1</source>
+        <extracomment>Help menu item; %1 is the home page&apos;s host name</extracomment>
+        <translation>&amp;Visitar %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="56"/>
+        <source>&amp;About Skerrow...</source>
+        <extracomment>Help menu item: opens the About box</extracomment>
+        <translation>&amp;Acerca de Skerrow...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="58"/>
+        <source>Are you sure you want to start a new game?</source>
+        <extracomment>Message box (Yes/No) when New Game is chosen during a round</extracomment>
+        <translation>¿Está seguro de que quiere empezar una partida nueva?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="60"/>
+        <source>Are you sure you want to quit while a game is in progress?</source>
+        <extracomment>Message box (Yes/No) when the window is closed during a round</extracomment>
+        <translation>Hay una partida en curso. ¿Está seguro de que quiere salir?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="62"/>
+        <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
+        <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
+        <translation>Se ha configurado %1 como «tecla del jefe». Cuando tenga que estar trabajando y su jefe entre en la habitación, pulse esta tecla y el juego se minimizará al instante.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="64"/>
+        <source>The high score table is currently empty.</source>
+        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet</extracomment>
+        <translation>La tabla de récords todavía está vacía.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,312 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="texts.cpp" line="86"/>
+        <source>Skerrow 2: catch the parachuting pigs with your vacuum funnel.</source>
+        <extracomment>skerrow --help: the description under the usage line</extracomment>
+        <translation>Skerrow 2 : attrapez les cochons parachutistes avec votre entonnoir aspirateur.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="88"/>
+        <source>Show this help and quit.</source>
+        <extracomment>skerrow --help</extracomment>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="90"/>
+        <source>Show the version and quit.</source>
+        <extracomment>skerrow --help</extracomment>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="92"/>
+        <source>Draw the game N times as large (1 to 4).</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
+        <translation>Afficher le jeu N fois plus grand (de 1 à 4).</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="94"/>
+        <source>
+Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
+</source>
+        <extracomment>skerrow --help, the last lines; keep the option names and the leading line break</extracomment>
+        <translation>
+Les options standard de Qt, comme -platform, -display, -style et -reverse, sont aussi acceptées.
+</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="96"/>
+        <source>Unexpected argument: %1</source>
+        <extracomment>Error on the terminal for a word that is not an option</extracomment>
+        <translation>Argument inattendu : %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="98"/>
+        <source>--scale takes a whole number from 1 to 4.</source>
+        <extracomment>Error on the terminal; keep the option&apos;s name</extracomment>
+        <translation>--scale attend un nombre entier de 1 à 4.</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAbout</name>
+    <message>
+        <location filename="texts.cpp" line="78"/>
+        <source>About Skerrow</source>
+        <extracomment>Window title of the About box</extracomment>
+        <translation>À propos de Skerrow</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="80"/>
+        <source>Written by the Skerrow pig wranglers.
+Free to play, share and change.</source>
+        <extracomment>About box; two lines, 289 px wide (11 px): keep the line break</extracomment>
+        <translation>Créé par les porchers de Skerrow.
+Gratuit et libre : jouez, partagez, modifiez.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="82"/>
+        <source>Version %1.%2.%3 for %4</source>
+        <extracomment>About box; %1.%2.%3 is the version, %4 the operating system (Linux); 209 px wide (11 px)</extracomment>
+        <translation>Version %1.%2.%3 pour %4</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="84"/>
+        <source>OK</source>
+        <extracomment>About box button</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHallFame</name>
+    <message>
+        <location filename="texts.cpp" line="66"/>
+        <source>Here are the top five pig catchers:</source>
+        <extracomment>Hall of Fame dialog, above the table; 305 px wide, two lines at most (11 px)</extracomment>
+        <translation>Voici les cinq meilleurs attrapeurs de cochons :</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="68"/>
+        <source>Congratulations! You have achieved a high score.<byte value="xd"/>
+Please enter your name:</source>
+        <extracomment>Hall of Fame dialog after a round with a high score; 305 px wide, two lines (11 px): keep the line break</extracomment>
+        <translation>Félicitations ! Votre score fait partie des meilleurs.<byte value="xd"/>
+Saisissez votre nom :</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="70"/>
+        <source>Clear scores</source>
+        <extracomment>Hall of Fame button, 89 px wide (11 px)</extracomment>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="72"/>
+        <source>OK</source>
+        <extracomment>Hall of Fame button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="74"/>
+        <source>Are you sure that you want to clear the high score table?</source>
+        <extracomment>Message box (Yes/No) of the Clear scores button</extracomment>
+        <translation>Voulez-vous vraiment effacer le tableau des meilleurs scores ?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="76"/>
+        <source>Skerrow Hall of Fame</source>
+        <extracomment>Window title of the Hall of Fame dialog</extracomment>
+        <translation>Meilleurs scores de Skerrow</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMain</name>
+    <message>
+        <location filename="texts.cpp" line="4"/>
+        <source>Level %1</source>
+        <extracomment>Status strip, bottom left, 121 px wide at 11 px bold. %1 is 1 to 10.</extracomment>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="6"/>
+        <source>GAME OVER</source>
+        <extracomment>Shown large (27 px bold, dark red) across the 320-pixel field when a round ends.</extracomment>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="8"/>
+        <source>by the Skerrow pig wranglers</source>
+        <extracomment>Credit line on the title screen under the game&apos;s name, 109 px wide (italic, 11 px). May grow to about 200 px.</extracomment>
+        <translation>par les porchers de Skerrow</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="10"/>
+        <source>Paused</source>
+        <extracomment>Button in the middle of the field while a round is paused; clicking it resumes. 113 px wide, 11 px bold.</extracomment>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="12"/>
+        <source>Play Game</source>
+        <extracomment>Button on the title screen that starts a round. 129 px wide, 11 px bold.</extracomment>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="14"/>
+        <source>Start again</source>
+        <extracomment>The same button after a round has ended. 129 px wide, 11 px bold.</extracomment>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="16"/>
+        <source>Get Ready...</source>
+        <extracomment>Banner across the top of the field when a round starts (21 px bold, 320 px wide).</extracomment>
+        <translation>Préparez-vous...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="18"/>
+        <source>SUPER BONUS PIG!</source>
+        <extracomment>Banner when the super bonus pig (25 points) is caught (21 px bold, 320 px wide).</extracomment>
+        <translation>SUPER COCHON BONUS !</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="20"/>
+        <source>Starting Level %1</source>
+        <extracomment>Banner when the score reaches the next level (21 px bold, 320 px wide). %1 is 2 to 10.</extracomment>
+        <translation>Passage au niveau %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="22"/>
+        <source>&amp;Game</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="24"/>
+        <source>&amp;New Game</source>
+        <extracomment>Game menu item, F2</extracomment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="26"/>
+        <source>&amp;Pause</source>
+        <extracomment>Game menu item, F3; checked while a round is paused</extracomment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="28"/>
+        <source>&amp;Hall of Fame...</source>
+        <extracomment>Game menu item: opens the table of the five best scores</extracomment>
+        <translation>&amp;Meilleurs scores...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="30"/>
+        <source>E&amp;xit</source>
+        <extracomment>Game menu item: quits the game</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="32"/>
+        <source>&amp;Options</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="34"/>
+        <source>&amp;Granny Mode</source>
+        <extracomment>Options menu item: the game at half speed</extracomment>
+        <translation>&amp;Mode mamie</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="36"/>
+        <source>Starting &amp;level</source>
+        <extracomment>Options submenu: the level (1 to 10) a new round starts at</extracomment>
+        <translation>&amp;Niveau de départ</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="38"/>
+        <source>&amp;Sound effects</source>
+        <extracomment>Options menu item: sound on or off</extracomment>
+        <translation>&amp;Effets sonores</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="40"/>
+        <source>&apos;&amp;Boss Key&apos;</source>
+        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.</extracomment>
+        <translation>« &amp;Touche patron »</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="42"/>
+        <source>&amp;None</source>
+        <extracomment>Boss key choice: no key</extracomment>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="44"/>
+        <source>&amp;Shift</source>
+        <extracomment>Boss key choice: either Shift key</extracomment>
+        <translation>&amp;Maj</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="46"/>
+        <source>Letter &amp;B</source>
+        <extracomment>Boss key choice: the letter B key</extracomment>
+        <translation>Lettre &amp;B</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="48"/>
+        <source>&amp;F11</source>
+        <extracomment>Boss key choice: the F11 key</extracomment>
+        <translation>&amp;F11</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="50"/>
+        <source>&amp;Help</source>
+        <extracomment>Menu</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="52"/>
+        <source>&amp;How to Play</source>
+        <extracomment>Help menu item, F1: opens the help page</extracomment>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="54"/>
+        <source>&amp;Visit %1</source>
+        <extracomment>Help menu item; %1 is the home page&apos;s host name</extracomment>
+        <translation>&amp;Visiter %1</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="56"/>
+        <source>&amp;About Skerrow...</source>
+        <extracomment>Help menu item: opens the About box</extracomment>
+        <translation>À &amp;propos de Skerrow...</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="58"/>
+        <source>Are you sure you want to start a new game?</source>
+        <extracomment>Message box (Yes/No) when New Game is chosen during a round</extracomment>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="60"/>
+        <source>Are you sure you want to quit while a game is in progress?</source>
+        <extracomment>Message box (Yes/No) when the window is closed during a round</extracomment>
+        <translation>Voulez-vous vraiment quitter alors qu’une partie est en cours ?</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="62"/>
+        <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
+        <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
+        <translation>%1 sert désormais de « touche patron ». Si votre patron entre dans la pièce alors que vous devriez travailler, appuyez simplement sur cette touche et le jeu sera aussitôt réduit.</translation>
+    </message>
+    <message>
+        <location filename="texts.cpp" line="64"/>
+        <source>The high score table is currently empty.</source>
+        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet</extracomment>
+        <translation>Le tableau des meilleurs scores est vide pour l’instant.</translation>
+    </message>
+</context>
+</TS>
