@@ -139,7 +139,7 @@ def check_documents(share, source, game):
                    "Skerrow/Skerrow.conf", "[Options]", "[High%20Scores]", "F1", "F2", "F3"]:
         assert needed in text, f"the manual page lacks {needed!r}"
     no_display = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-    for option in re.findall(r"--[a-z-]+", run(game, "--help", env=no_display)):
+    for option in re.findall(r"(?<![\w-])--?[a-z][a-z-]+", run(game, "--help", env=no_display)):
         assert option in text, f"the manual page lacks {option}"
 
 
