@@ -7,8 +7,9 @@ replaced by the picture assets/pictures/NAME.png as a base64 data: URI, and
 {{css}}, replaced by help.css, the style sheet all languages share; so each
 page is one self-contained file that works offline. Before anything is
 written the finished page is checked: it must parse, its elements must nest,
-every <img> needs an alt text, every link must stay inside the page (the
-game's home page is the one allowed exception) and the file must stay small.
+every <img> needs an alt text of its own, every link must stay inside the
+page (the game's home page is the one allowed exception) and the file must
+stay small.
 
 Only the Python standard library is used; the output depends on nothing but
 the template and the pictures, so running it again gives the same bytes.
@@ -16,7 +17,8 @@ the template and the pictures, so running it again gives the same bytes.
 Usage: python3 make_help.py                  write every page next to this script
        python3 make_help.py --check          exit 1 if a page is out of date
        python3 make_help.py [--lang L] -o PATH
-                                             write one page (English unless L) elsewhere
+                                             write one page (English unless L) elsewhere,
+                                             making its folder
 """
 
 import argparse
@@ -108,6 +110,7 @@ class _Checker(html.parser.HTMLParser):
     def __init__(self, lang):
         super().__init__(convert_charrefs=True)
         self.problems, self.stack, self.ids, self.fragments = [], [], set(), []
+        self.alts = {}
         self.lang = lang
         self.has_lang = self.has_title = False
 
@@ -117,7 +120,9 @@ class _Checker(html.parser.HTMLParser):
     def handle_starttag(self, tag, attrs):
         self._attrs(tag, attrs)
         if tag not in VOID:
-            self.stack.append((tag, self._where()))
+            values = dict(attrs)
+            labelled = values.get("role") == "img" and bool((values.get("aria-label") or "").strip())
+            self.stack.append((tag, self._where(), labelled))
 
     def handle_startendtag(self, tag, attrs):
         self._attrs(tag, attrs)
@@ -133,14 +138,27 @@ class _Checker(html.parser.HTMLParser):
         else:
             self.stack.pop()
 
+    def _alt(self, alt):
+        # Inside a picture that a label already describes (role="img"), the parts are
+        # decoration: an empty alt keeps a screen reader from reading them one by one.
+        inside_label = any(labelled for _, _, labelled in self.stack)
+        if alt is None or (not alt.strip() and not (alt == "" and inside_label)):
+            self.problems.append(f"{self._where()}: <img> without an alt text")
+        elif alt:
+            if alt in self.alts:
+                self.problems.append(f"{self._where()}: alt text {alt!r} already used at "
+                                     f"{self.alts[alt]}")
+            else:
+                self.alts[alt] = self._where()
+
     def _attrs(self, tag, attrs):
         values = dict(attrs)
         if tag == "html":
             self.has_lang = values.get("lang") == self.lang
         if tag == "title":
             self.has_title = True
-        if tag == "img" and not (values.get("alt") or "").strip():
-            self.problems.append(f"{self._where()}: <img> without an alt text")
+        if tag == "img":
+            self._alt(values.get("alt"))
         if "id" in values:
             if values["id"] in self.ids:
                 self.problems.append(f"{self._where()}: id {values['id']!r} used twice")
@@ -165,7 +183,7 @@ def check(page, lang="en"):
     checker.feed(page)
     checker.close()
     problems = checker.problems
-    problems += [f"{where}: <{tag}> is never closed" for tag, where in checker.stack]
+    problems += [f"{where}: <{tag}> is never closed" for tag, where, _ in checker.stack]
     problems += [f"{where}: link to #{frag}, which no element has as its id"
                  for frag, where in checker.fragments if frag not in checker.ids]
     if not page.startswith("<!DOCTYPE html>"):
@@ -232,8 +250,13 @@ def main(argv=None):
                       file=sys.stderr)
                 status = 1
             continue
-        with open(output, "wb") as f:
-            f.write(page)
+        try:
+            os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
+            with open(output, "wb") as f:
+                f.write(page)
+        except OSError as e:
+            print(f"make_help.py: cannot write {output}: {e.strerror}", file=sys.stderr)
+            status = 1
     return status
 
 

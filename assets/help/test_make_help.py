@@ -37,7 +37,7 @@ class BuiltPage(unittest.TestCase):
             self.assertEqual(f.read(), self.page, "Help.htm is stale: run make_help.py")
         self.assertEqual(make_help.build(), self.page)
         with tempfile.TemporaryDirectory() as tmp:
-            out = os.path.join(tmp, "Help.htm")
+            out = os.path.join(tmp, "not", "yet", "Help.htm")
             self.assertEqual(make_help.main(["-o", out]), 0)
             self.assertEqual(make_help.main(["--check", "-o", out]), 0)
             with open(out, "ab") as f:
@@ -45,6 +45,10 @@ class BuiltPage(unittest.TestCase):
             with contextlib.redirect_stderr(io.StringIO()) as err:
                 self.assertEqual(make_help.main(["--check", "-o", out]), 1)
             self.assertIn("out of date", err.getvalue())
+            # A place that cannot take a file is a message, not a traceback.
+            with contextlib.redirect_stderr(io.StringIO()) as err:
+                self.assertEqual(make_help.main(["-o", tmp]), 1)
+            self.assertIn(f"cannot write {tmp}", err.getvalue())
 
     def test_every_picture_is_embedded(self):
         for name in [f"pig{k}" for k in range(13)] + ["icon32", "funnel"]:
@@ -152,13 +156,21 @@ class Checks(unittest.TestCase):
     def test_a_clean_page_passes(self):
         make_help.check(page(
             f'<p id="a"><img src="{PNG}" alt="pig"><a href="#a">up</a> '
-            f'<a href="{make_help.HOME_PAGE}">home</a></p>',
+            f'<a href="{make_help.HOME_PAGE}">home</a></p>'
+            f'<div role="img" aria-label="two faces"><span><img src="{PNG}" alt="">'
+            f'<img src="{PNG}" alt=""></span></div>',
             head=f'<style>b {{ background: url("{PNG}") }}</style>'))
 
     def test_each_broken_rule_is_reported(self):
         cases = [
             (f'<img src="{PNG}">', "without an alt text"),
             (f'<img src="{PNG}" alt=" ">', "without an alt text"),
+            (f'<img src="{PNG}" alt="">', "without an alt text"),
+            (f'<div role="img"><img src="{PNG}" alt=""></div>', "without an alt text"),
+            (f'<div role="img" aria-label="x"></div><img src="{PNG}" alt="">',
+             "without an alt text"),
+            (f'<img src="{PNG}" alt="Spare life"><img src="{PNG}" alt="Spare life">',
+             "alt text 'Spare life' already used"),
             ('<img src="pig0.png" alt="pig">', "points outside the page"),
             ('<a href="other.htm">x</a>', "points outside the page"),
             ('<a href="https://example.org/">x</a>', "points outside the page"),

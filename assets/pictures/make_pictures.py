@@ -165,6 +165,21 @@ class Canvas:
         out.px = [[v for v in row for _ in range(factor)] for row in self.px for _ in range(factor)]
         return out
 
+    def scaled_by_half(self):
+        """One and a half times as large, without blur: of every two rows and columns one
+        is drawn twice. The doubled ones mirror each other about the middle, so a
+        picture that is symmetric stays symmetric; that takes sides divisible by 4."""
+        if self.width % 4 or self.height % 4:
+            raise SystemExit(f"{self.width}x{self.height}: only sides divisible by 4 grow by half")
+
+        def doubled(i, n):
+            return 2 if (i % 2 == 1) == (i < n // 2) else 1
+
+        out = Canvas(self.width * 3 // 2, self.height * 3 // 2, CLEAR)
+        out.px = [[v for x, v in enumerate(row) for _ in range(doubled(x, self.width))]
+                  for y, row in enumerate(self.px) for _ in range(doubled(y, self.height))]
+        return out
+
     def colours(self):
         return {v for row in self.px for v in row}
 
@@ -218,6 +233,27 @@ def png_indexed(canvas, max_colours=16):
     if order[0] is CLEAR:
         out += _chunk(b"tRNS", b"\0")
     return out + _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b"")
+
+
+def svg_squares(canvas):
+    """An SVG with one square per pixel, one path per colour: the icon themes' scalable
+    size. crispEdges keeps the squares' edges sharp and seamless at any size."""
+    order, squares = [], {}
+    for y, row in enumerate(canvas.px):
+        for x, value in enumerate(row):
+            if value is CLEAR:
+                continue
+            if value not in squares:
+                order.append(value)
+                squares[value] = []
+            squares[value].append(f"M{x} {y}h1v1h-1z")
+    w, h = canvas.width, canvas.height
+    lines = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+             f'viewBox="0 0 {w} {h}" shape-rendering="crispEdges">']
+    lines += ['<path fill="#%02x%02x%02x" d="%s"/>' % (*value, "".join(squares[value]))
+              for value in order]
+    lines.append("</svg>")
+    return ("\n".join(lines) + "\n").encode("ascii")
 
 
 # ---------------------------------------------------------------- pictures
@@ -413,8 +449,11 @@ def build_all():
     icon32 = make_icon(src, 32)
     out += [("icon32.png", icon32, png_indexed), ("icon16.png", make_icon(src, 16), png_indexed),
             ("cursor_link.png", make_cursor(src), png_indexed)]
-    # Bigger icons for desktop themes: the 32x32 one with each pixel made a square block.
+    # Bigger icons for desktop themes: the 32x32 one with each pixel made a square block,
+    # at 48x48 (the themes' smallest size for applications) a block of one or two pixels,
+    # and as squares in an SVG for any other size.
     out += [(f"icon-{size}.png", icon32.scaled(size // 32), png_indexed) for size in (64, 128, 256)]
+    out += [("icon-48.png", icon32.scaled_by_half(), png_indexed), ("icon.svg", icon32, svg_squares)]
     return out
 
 

@@ -28,8 +28,8 @@ def scramble(text):
 
 def program_folder(build_bin, without=(), extra=None):
     """A copy of the program folder, the executable and what lies beside it, less the files
-    named in without, plus extra {name: text}. Nothing above it holds share/skerrow, so the
-    game takes this folder as its own."""
+    named in without, plus extra {name: text}. Nothing above it holds share/games/skerrow,
+    so the game takes this folder as its own."""
     folder = tempfile.mkdtemp(prefix="skerrow-program-")
     atexit.register(shutil.rmtree, folder, True)  # a copy of the executable is big
     for name in ["skerrow", *SOUNDS, "Help.htm"]:

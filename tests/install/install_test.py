@@ -1,20 +1,39 @@
 #!/usr/bin/env python3
 """The game installs and runs like a real desktop game: `cmake --install` into a fresh prefix
-gives a game that finds its sounds and help page from where its executable is, desktop
-files that validate, and a Debian package; F1 and Visit reach the desktop's default handler
-(a stand-in xdg-open here) with the help page's path and the home page's address."""
+gives a game in games/ that finds its sounds and help page in share/games/skerrow from
+where its executable is, desktop files that validate, the licence, changelog and manual
+page, and a Debian package that lintian passes and whose unpacked game does the same; F1
+and Visit reach the desktop's default handler (a stand-in xdg-open here) with the help
+page's path and the home page's address."""
 
+import gzip
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "gui"))
 from desktop import Game, Recording, require_desktop, wait_for  # noqa: E402
 
 HOME_PAGE = "https://www.skerrow.example"
+VERSION = "2.0.0"
+
+# python3-debian belongs to Debian's own Python, which need not be the one running the tests.
+READ_COPYRIGHT = """
+import json, sys, debian.copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    parsed = debian.copyright.Copyright(f, strict=True)
+game = parsed.find_files_paragraph("usr/games/skerrow")
+texts = {p.license.synopsis: p.license.text for p in parsed.all_license_paragraphs()}
+print(json.dumps({"known": parsed.header.known_format(), "copyright": game.copyright,
+                  "licence": game.license.synopsis,
+                  "text": game.license.text or texts.get(game.license.synopsis, "")}))
+"""
 
 
 def run(*command, **kwargs):
@@ -59,41 +78,126 @@ def check_opening(bin_folder, program_folder):
     assert recording.stats()["sound_duration"] >= 0.3, "no start-up sound from " + program_folder
 
 
+def check_icons(share):
+    """Every size in the hicolor theme, 48x48 (the theme's least for applications) and a
+    scalable one among them, each with the size its folder names."""
+    hicolor = os.path.join(share, "icons", "hicolor")
+    for size in (16, 32, 48, 64, 128, 256):
+        icon = os.path.join(hicolor, f"{size}x{size}", "apps", "example.skerrow.Skerrow.png")
+        assert run("identify", "-format", "%wx%h", icon) == f"{size}x{size}", icon
+    svg = os.path.join(hicolor, "scalable", "apps", "example.skerrow.Skerrow.svg")
+    with open(svg, encoding="ascii") as f:
+        assert f.read().startswith("<svg "), svg
+
+
+def check_metainfo(metainfo, source):
+    """The newest release is this version and says what it brings; every screenshot is a
+    picture committed in docs/screenshots, of the size the metadata gives it."""
+    component = ElementTree.parse(metainfo).getroot()
+    release = component.find("releases/release")
+    assert release.get("version") == VERSION and release.find("description") is not None
+    images = component.findall("screenshots/screenshot/image")
+    assert len(images) == 3, images
+    for image in images:
+        assert image.text.startswith("https://www.skerrow.example/"), image.text
+        picture = os.path.join(source, "docs", "screenshots", image.text.rsplit("/", 1)[1])
+        size = run("identify", "-format", "%wx%h", picture)
+        assert size == f"{image.get('width')}x{image.get('height')}", (picture, size)
+
+
+def words(text):
+    return text.split()
+
+
+def check_documents(share, source, game):
+    """The licence in the machine-readable copyright format, the changelog and the manual
+    page, where Debian wants them."""
+    doc = os.path.join(share, "doc", "skerrow")
+    found = json.loads(run("/usr/bin/python3", "-c", READ_COPYRIGHT, os.path.join(doc, "copyright")))
+    with open(os.path.join(source, "LICENSE"), encoding="utf-8") as f:
+        licence = f.read()
+    holders = re.search(r"^Copyright \(c\) (.+)$", licence, re.M).group(1)
+    assert found["known"], found
+    assert found["copyright"] == holders and found["licence"] == "Expat", found
+    assert words(found["text"]) == words(licence.split(holders, 1)[1]), found["text"]
+
+    with tempfile.NamedTemporaryFile("wb", suffix=".changelog") as changelog:
+        with gzip.open(os.path.join(doc, "changelog.gz")) as f:
+            changelog.write(f.read())
+        changelog.flush()
+        fields = run("dpkg-parsechangelog", "-l", changelog.name)
+    assert "Source: skerrow\n" in fields and f"Version: {VERSION}\n" in fields, fields
+
+    # man-db renders the page without a complaint from groff, and the page answers for
+    # every option that --help offers.
+    page = os.path.join(share, "man", "man6", "skerrow.6.gz")
+    shown = subprocess.run(["man", "--warnings", "-l", "-P", "cat", page], capture_output=True,
+                           text=True, env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+    assert shown.returncode == 0 and not shown.stderr, shown.stderr
+    text = shown.stdout
+    for needed in ["SKERROW(6)", f"Skerrow {VERSION}", "EXIT STATUS", "XDG_CONFIG_HOME",
+                   "Skerrow/Skerrow.conf", "[Options]", "[High%20Scores]", "F1", "F2", "F3"]:
+        assert needed in text, f"the manual page lacks {needed!r}"
+    no_display = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+    for option in re.findall(r"(?<![\w-])--?[a-z][a-z-]+", run(game, "--help", env=no_display)):
+        assert option in text, f"the manual page lacks {option}"
+
+
+def check_lintian(deb):
+    """Debian's own checker has no error and no warning; its notes are shown, not judged,
+    except that the hardening must all be there."""
+    result = subprocess.run(["lintian", "--display-info", "--pedantic", deb],
+                            capture_output=True, text=True)
+    print(f"lintian {os.path.basename(deb)}:\n{result.stdout or '(nothing to report)'}")
+    complaints = [line for line in result.stdout.splitlines()
+                  if line.startswith(("E:", "W:")) or "hardening-" in line]
+    assert result.returncode == 0 and not complaints, result.stdout + result.stderr
+
+
 def main(build, source):
     require_desktop()
     prefix = tempfile.mkdtemp(prefix="skerrow-prefix-")
     run("cmake", "--install", build, "--prefix", prefix)
     share = os.path.join(prefix, "share")
+    program_folder = os.path.join(share, "games", "skerrow")
     for name in ("Help.htm", "Oink.wav", "Xplosion.wav", "Ding.wav"):
-        assert os.path.isfile(os.path.join(share, "skerrow", name)), name
-    run("desktop-file-validate", os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
-    run("appstreamcli", "validate", "--no-net",
-        os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml"))
-    for size in (16, 32, 64, 128, 256):
-        assert os.path.isfile(os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
-                                           "example.skerrow.Skerrow.png")), size
+        assert os.path.isfile(os.path.join(program_folder, name)), name
+    # It names warnings and hints but fails only on errors: silence is a pass.
+    complaints = run("desktop-file-validate",
+                     os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
+    assert not complaints, complaints
+    metainfo = os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml")
+    run("appstreamcli", "validate", "--no-net", metainfo)
+    check_metainfo(metainfo, source)
+    check_icons(share)
 
-    game = os.path.join(prefix, "bin", "skerrow")
+    game = os.path.join(prefix, "games", "skerrow")
     # A terminal with no display at all still gets its answers.
     no_display = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-    assert run(game, "--version", env=no_display).strip() == "skerrow 2.0.0"
+    assert run(game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
     assert "--scale" in run(game, "--help", env=no_display)
+    check_documents(share, source, game)
 
-    # The build tree is a program folder of its own; the installed game finds share/skerrow.
+    # The build tree is a program folder of its own; the installed game finds its own.
     check_opening(os.path.join(build, "bin"), os.path.join(build, "bin"))
-    check_opening(os.path.join(prefix, "bin"), os.path.realpath(os.path.join(share, "skerrow")))
+    check_opening(os.path.join(prefix, "games"), os.path.realpath(program_folder))
 
-    # The Debian package: built by CPack, with the handler among its dependencies, and a
-    # game that runs from the unpacked files.
+    # The Debian package: built by CPack, passed by lintian, with the handler among its
+    # dependencies, and a game that runs from the unpacked files.
     packages = tempfile.mkdtemp(prefix="skerrow-deb-")
     run("cpack", "-G", "DEB", "-B", packages, cwd=build)
     deb = [f for f in os.listdir(packages) if f.endswith(".deb")][0]
+    check_lintian(os.path.join(packages, deb))
     depends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Depends")
     assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
-    assert run(os.path.join(unpacked, "usr", "bin", "skerrow"), "--version",
-               env=no_display).strip() == "skerrow 2.0.0"
+    packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
+    assert run(packaged_game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
+    check_documents(os.path.join(unpacked, "usr", "share"), source, packaged_game)
+    check_icons(os.path.join(unpacked, "usr", "share"))
+    check_opening(os.path.join(unpacked, "usr", "games"),
+                  os.path.realpath(os.path.join(unpacked, "usr", "share", "games", "skerrow")))
     for folder in (prefix, packages):
         shutil.rmtree(folder, ignore_errors=True)
     print(f"install test: installed, validated, packaged {deb}; F1 and Visit reach the handler")

@@ -18,8 +18,12 @@ QtPlatform::QtPlatform(QString programFolder) : programFolder_(std::move(program
 
 QString QtPlatform::findProgramFolder()
 {
+    // A build tree keeps the program files beside the executable. An installed game finds
+    // them by the path between the two install folders that CMake worked out, which holds
+    // whatever the prefix (and /usr/games to /usr/share/games/skerrow in the package).
     const QString exeFolder = QCoreApplication::applicationDirPath();
-    const QString installed = QDir(exeFolder).filePath(QStringLiteral("../share/skerrow"));
+    const QString installed =
+        QDir(exeFolder).filePath(QStringLiteral(SKERROW_PROGRAM_FOLDER_FROM_GAME));
     if (!QFileInfo::exists(QDir(exeFolder).filePath(QStringLiteral("Oink.wav")))
         && QFileInfo(installed).isDir())
         return QDir(installed).canonicalPath();

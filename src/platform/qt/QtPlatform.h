@@ -60,7 +60,7 @@ public:
     double next() override { return random_.generateDouble(); }
 
     // The folder that holds the sounds and the help page: the executable's own in a
-    // build tree, ../share/skerrow beside an installed bin/.
+    // build tree, the installed program folder (share/games/skerrow) for an installed game.
     static QString findProgramFolder();
 
 private:
