@@ -154,6 +154,21 @@ def check_lintian(deb):
     assert result.returncode == 0 and not complaints, result.stdout + result.stderr
 
 
+def check_languages(program_folder, game, source):
+    """Every language of translations/ travels with the game: its .qm file and its help
+    page in the program folder, and the game finds them from where it is installed."""
+    languages = sorted(name[len("skerrow_"):-len(".ts")]
+                       for name in os.listdir(os.path.join(source, "translations")))
+    assert languages, "no translations"
+    for language in languages:
+        for name in (f"translations/skerrow_{language}.qm", f"Help.{language}.htm"):
+            assert os.path.isfile(os.path.join(program_folder, name)), name
+    german = {k: v for k, v in os.environ.items()
+              if k not in ("DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    german["LANG"] = "de_DE.UTF-8"
+    assert "Diese Hilfe anzeigen" in run(game, "--help", env=german)
+
+
 def main(build, source):
     require_desktop()
     prefix = tempfile.mkdtemp(prefix="skerrow-prefix-")
@@ -177,6 +192,7 @@ def main(build, source):
     assert run(game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
     assert "--scale" in run(game, "--help", env=no_display)
     check_documents(share, source, game)
+    check_languages(program_folder, game, source)
 
     # The build tree is a program folder of its own; the installed game finds its own.
     check_opening(os.path.join(build, "bin"), os.path.join(build, "bin"))
@@ -195,6 +211,7 @@ def main(build, source):
     packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
     assert run(packaged_game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
     check_documents(os.path.join(unpacked, "usr", "share"), source, packaged_game)
+    check_languages(os.path.join(unpacked, "usr", "share", "games", "skerrow"), packaged_game, source)
     check_icons(os.path.join(unpacked, "usr", "share"))
     check_opening(os.path.join(unpacked, "usr", "games"),
                   os.path.realpath(os.path.join(unpacked, "usr", "share", "games", "skerrow")))
