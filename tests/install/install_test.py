@@ -4,6 +4,7 @@ gives a game that finds its sounds and help page from where its executable is, d
 files that validate, and a Debian package; F1 and Visit reach the desktop's default handler
 (a stand-in xdg-open here) with the help page's path and the home page's address."""
 
+import configparser
 import os
 import shutil
 import subprocess
@@ -66,7 +67,14 @@ def main(build, source):
     share = os.path.join(prefix, "share")
     for name in ("Help.htm", "Oink.wav", "Xplosion.wav", "Ding.wav"):
         assert os.path.isfile(os.path.join(share, "skerrow", name)), name
-    run("desktop-file-validate", os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
+    entry = os.path.join(share, "applications", "example.skerrow.Skerrow.desktop")
+    run("desktop-file-validate", entry)
+    # A launcher hands its start-up token (on Wayland, the activation token) only to an
+    # entry that asks for it; without one a Wayland desktop may keep the new window behind.
+    desktop_entry = configparser.ConfigParser(interpolation=None)
+    desktop_entry.optionxform = str
+    desktop_entry.read(entry, encoding="utf-8")
+    assert desktop_entry["Desktop Entry"].get("StartupNotify") == "true", "no StartupNotify"
     run("appstreamcli", "validate", "--no-net",
         os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml"))
     for size in (16, 32, 64, 128, 256):
@@ -90,6 +98,8 @@ def main(build, source):
     deb = [f for f in os.listdir(packages) if f.endswith(".deb")][0]
     depends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Depends")
     assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
+    # Without the plugin a Wayland desktop runs the game through XWayland.
+    assert "qt6-wayland" in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
     assert run(os.path.join(unpacked, "usr", "bin", "skerrow"), "--version",
