@@ -88,6 +88,22 @@ def screenshot(window):
     return X11().screenshot(window)
 
 
+def ask_for_focus(request, focused):
+    """Asks until the window has the focus: a request can come too early for a window
+    just mapped, or be lost between two windows coming and going."""
+    asked = [0.0]
+
+    def ask_and_check():
+        if focused():
+            return True
+        if time.monotonic() - asked[0] >= 0.5:
+            request()
+            asked[0] = time.monotonic()
+        return False
+
+    wait_for("the window to take the focus", ask_and_check)
+
+
 class X11:
     """An X display: the test desktop's own (display None: with openbox) or a bare one a
     test started. Keys go in through XTEST, screenshots come from the window's pixels."""
@@ -121,8 +137,9 @@ class X11:
 
     def focus(self, window):
         # The window manager may have to bring a minimised window back first.
-        self._xdotool("windowactivate" if self.window_manager else "windowfocus", str(window))
-        wait_for("the window to take the focus", lambda: self.focused(window))
+        ask_for_focus(lambda: self._xdotool("windowactivate" if self.window_manager
+                                            else "windowfocus", str(window)),
+                      lambda: self.focused(window))
 
     def move(self, window, x, y):
         self._xdotool("windowmove", "--sync", str(window), str(x), str(y), check=True)
@@ -312,8 +329,8 @@ class Sway:
         return bool(node and node["focused"])
 
     def focus(self, window):
-        self._swaymsg(f"[con_id={window}]", "focus")
-        wait_for("the window to take the focus", lambda: self.focused(window))
+        ask_for_focus(lambda: self._swaymsg(f"[con_id={window}]", "focus"),
+                      lambda: self.focused(window))
 
     def move(self, window, x, y):
         self._swaymsg(f"[con_id={window}]", "move", "absolute", "position", str(x), str(y))
