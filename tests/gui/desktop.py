@@ -1,7 +1,12 @@
 """Helpers for driving the real game window under tools/test-env: start it, find its
-window, press keys with xdotool, take screenshots and record the sound server."""
+window, press keys, take screenshots and record the sound server. On the test desktop's
+own X display (openbox) by default, or on one a test starts for itself: an X server with
+no window manager, or a headless sway with the game as a Wayland or an Xwayland client."""
 
+import contextlib
+import json
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -11,6 +16,7 @@ import time
 TOOLS = os.path.join(os.path.dirname(__file__), "..", "..", "tools")
 CYAN = (0, 255, 255)
 SKIP = 77  # ctest's skip code
+OTHER_TITLE = "Another program"
 
 
 def require_desktop():
@@ -61,9 +67,8 @@ class Image:
                    if predicate(self.at(x, y)))
 
 
-def screenshot(window):
-    ppm = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], check=True,
-                         capture_output=True).stdout
+def parse_ppm(ppm):
+    """A binary PPM (P6, maxval 255) as an Image."""
     # P6 header: magic, width, height, maxval, each followed by whitespace.
     fields, at = [], 0
     while len(fields) < 4:
@@ -78,27 +83,334 @@ def screenshot(window):
     return Image(width, height, ppm[at + 1:at + 1 + width * height * 3])
 
 
-class Game:
-    """The game as a player starts it, with its own settings folder."""
+def screenshot(window):
+    """A window of the test desktop's own X display."""
+    return X11().screenshot(window)
 
-    def __init__(self, build_bin, config_home=None, args=()):
+
+def ask_for_focus(request, focused):
+    """Asks until the window has the focus: a request can come too early for a window
+    just mapped, or be lost between two windows coming and going."""
+    asked = [0.0]
+
+    def ask_and_check():
+        if focused():
+            return True
+        if time.monotonic() - asked[0] >= 0.5:
+            request()
+            asked[0] = time.monotonic()
+        return False
+
+    wait_for("the window to take the focus", ask_and_check)
+
+
+class X11:
+    """An X display: the test desktop's own (display None: with openbox) or a bare one a
+    test started. Keys go in through XTEST, screenshots come from the window's pixels."""
+
+    def __init__(self, display=None, window_manager=True):
+        self.display, self.window_manager = display, window_manager
+        self.name = "X11 with openbox" if window_manager else "X11 without a window manager"
+
+    def client_env(self, env):
+        env = dict(env)
+        if self.display:
+            env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        return env
+
+    def _xdotool(self, *args, check=False):
+        return subprocess.run(["xdotool", *args], env=self.client_env(os.environ), check=check,
+                              capture_output=True, text=True).stdout.strip()
+
+    def find_window(self, pid=None, title=None):
+        # --all: xdotool's default is any one condition.
+        ids = self._xdotool("search", "--all", "--onlyvisible",
+                            *(["--pid", str(pid)] if pid else []),
+                            *(["--name", f"^{title}$"] if title else [])).split()
+        return int(ids[0]) if ids else None
+
+    def focused(self, window):
+        # Without a window manager nobody keeps _NET_ACTIVE_WINDOW: ask the server.
+        return self._xdotool("getactivewindow" if self.window_manager
+                             else "getwindowfocus") == str(window)
+
+    def focus(self, window):
+        # The window manager may have to bring a minimised window back first.
+        ask_for_focus(lambda: self._xdotool("windowactivate" if self.window_manager
+                                            else "windowfocus", str(window)),
+                      lambda: self.focused(window))
+
+    def move(self, window, x, y):
+        self._xdotool("windowmove", "--sync", str(window), str(x), str(y), check=True)
+
+    def screenshot(self, window):
+        return parse_ppm(subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
+                                        env=self.client_env(os.environ), check=True,
+                                        capture_output=True).stdout)
+
+    def keys(self, *names, delay_ms=30):
+        self._xdotool("key", "--delay", str(delay_ms), *names, check=True)
+
+    def type(self, text, delay_ms=40):
+        self._xdotool("type", "--delay", str(delay_ms), text, check=True)
+
+    def other_client(self):
+        """Another program, out of the game's way, its window titled OTHER_TITLE (xmessage
+        does not give its pid)."""
+        return subprocess.Popen(["xmessage", "-title", OTHER_TITLE, "-geometry", "+0+0",
+                                 "another program"],
+                                env=self.client_env(os.environ), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+
+def stop_process(process, grace=5):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+@contextlib.contextmanager
+def bare_x_server():
+    """An X display of its own with no window manager: nobody answers a request to
+    minimise, move or activate a window. Stopped at the end, whatever happens."""
+    read_end, write_end = os.pipe()
+    # -displayfd: the server picks a free display and names it once it accepts clients.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               "1024x768x24", "-nolisten", "tcp", "-nolisten", "unix-abstract",
+                               "-noreset"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as answer:
+            number = answer.readline().strip()
+        assert number.isdigit(), "Xvfb did not start"
+        desktop = X11(f":{number}", window_manager=False)
+        wait_for("the bare X server", lambda: subprocess.run(
+            ["xdpyinfo"], env=desktop.client_env(os.environ), capture_output=True).returncode == 0)
+        yield desktop
+    finally:
+        stop_process(server)
+
+
+class Sway:
+    """A headless sway with a keyboard that stays: the game as a native Wayland client
+    (xwayland False) or as an X client of sway's Xwayland (xwayland True). Screenshots by
+    grim, keys by wtype, windows found and focused through swaymsg.
+
+    sway refuses to run as root: then it runs as the user nobody, and root's clients
+    (the game, grim, wtype, swaymsg) connect to its sockets by their full paths."""
+
+    window_manager = True
+
+    def __init__(self, xwayland=False):
+        self.xwayland = xwayland
+        self.name = "XWayland in sway" if xwayland else "native Wayland (sway)"
+        self.processes = []
+
+    def __enter__(self):
+        # Under /tmp, not in test-env's folder: nobody cannot enter that one, and socket
+        # paths must stay short.
+        self.folder = tempfile.mkdtemp(prefix="skerrow-sway-", dir="/tmp")
+        runtime = os.path.join(self.folder, "run")
+        os.mkdir(runtime, 0o700)
+        config = os.path.join(self.folder, "config")
+        with open(config, "w") as f:
+            f.write("output HEADLESS-1 resolution 1024x768 position 0,0\n")
+            if self.xwayland:
+                # Xwayland from the start; its display name reaches us through a child.
+                f.write("xwayland force\n")
+                f.write(f"exec printenv DISPLAY > {self.folder}/x-display\n")
+            else:
+                f.write("xwayland disable\n")
+        os.chmod(config, 0o644)
+        self.as_nobody = []
+        if os.geteuid() == 0:
+            for path in (self.folder, runtime):
+                shutil.chown(path, "nobody", "nogroup")
+            self.as_nobody = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+        command = [*self.as_nobody, "sway", "-c", config]
+        self.ipc = os.path.join(runtime, "ipc.sock")
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(HOME=self.folder, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=self.folder,
+                   SWAYSOCK=self.ipc, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
+                   WLR_RENDERER="pixman")
+        self.log = os.path.join(self.folder, "sway.log")
+        try:
+            with open(self.log, "w") as log:
+                self.processes.append(subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
+                                                       stdout=log, stderr=log))
+            self.socket = os.path.join(runtime, wait_for("sway's socket", self._find_socket))
+            wait_for("sway's output", lambda: self._swaymsg("-t", "get_outputs") not in ("", "[]"))
+            if self.xwayland:
+                self.display = wait_for("Xwayland", self._x_display)
+            # Every wtype adds a keyboard to the seat and takes it away when it ends; a seat
+            # left with none takes the keyboard focus from every window.
+            self.processes.append(subprocess.Popen(["wtype", "-s", "3600000"],
+                                                   env=self._tool_env()))
+            wait_for("the seat's keyboard",
+                     lambda: '"keyboard"' in self._swaymsg("-t", "get_inputs"))
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            stop_process(process)
+        if exc and exc[0] is not None and os.path.exists(self.log):
+            with open(self.log) as f:
+                print("sway's log:\n" + f.read()[-3000:])
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def _find_socket(self):
+        runtime = os.path.dirname(self.ipc)
+        names = [n for n in os.listdir(runtime) if n.startswith("wayland-")
+                 and not n.endswith(".lock")]
+        assert self.processes[0].poll() is None, f"sway stopped: {open(self.log).read()}"
+        return names[0] if names else None
+
+    def _x_display(self):
+        try:
+            with open(os.path.join(self.folder, "x-display")) as f:
+                display = f.read().strip()
+        except FileNotFoundError:
+            return None
+        if not display:
+            return None
+        env = dict(os.environ, DISPLAY=display)
+        if os.geteuid() == 0:
+            # Xwayland lets in only the user it runs as: let root in too, by name, no one
+            # else (never "xhost +", which would open the display to every local user).
+            subprocess.run([*self.as_nobody, "xhost", "+si:localuser:root"], env=env,
+                           capture_output=True)
+        ready = subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0
+        return display if ready else None
+
+    def _tool_env(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(WAYLAND_DISPLAY=self.socket, SWAYSOCK=self.ipc)
+        return env
+
+    def _swaymsg(self, *args):
+        return subprocess.run(["swaymsg", *args], env=self._tool_env(), capture_output=True,
+                              text=True).stdout.strip()
+
+    def client_env(self, env):
+        env = {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        if self.xwayland:
+            env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        else:
+            env.update(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
+        return env
+
+    def _windows(self):
+        tree = self._swaymsg("-t", "get_tree")
+        nodes = [json.loads(tree)] if tree else []
+        while nodes:
+            node = nodes.pop()
+            if node.get("pid"):
+                yield node
+            nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+
+    def _window(self, con_id):
+        return next((node for node in self._windows() if node["id"] == con_id), None)
+
+    def find_window(self, pid=None, title=None):
+        return next((node["id"] for node in self._windows()
+                     if pid in (None, node["pid"]) and title in (None, node.get("name"))), None)
+
+    def focused(self, window):
+        node = self._window(window)
+        return bool(node and node["focused"])
+
+    def focus(self, window):
+        ask_for_focus(lambda: self._swaymsg(f"[con_id={window}]", "focus"),
+                      lambda: self.focused(window))
+
+    def move(self, window, x, y):
+        self._swaymsg(f"[con_id={window}]", "move", "absolute", "position", str(x), str(y))
+
+    def screenshot(self, window):
+        node = self._window(window)
+        assert node, "the window has gone"
+        outer, inner = node["rect"], node["window_rect"]
+        region = (f"{outer['x'] + inner['x']},{outer['y'] + inner['y']} "
+                  f"{inner['width']}x{inner['height']}")
+        return parse_ppm(subprocess.run(["grim", "-t", "ppm", "-g", region, "-"],
+                                        env=self._tool_env(), check=True,
+                                        capture_output=True).stdout)
+
+    def keys(self, *names, delay_ms=30):
+        command = ["wtype"]
+        for name in names:
+            *modifiers, key = name.split("+")
+            command += [arg for m in modifiers for arg in ("-M", m)]
+            command += ["-k", key]
+            command += [arg for m in modifiers for arg in ("-m", m)]
+            command += ["-s", str(delay_ms)]
+        subprocess.run(command, env=self._tool_env(), check=True)
+
+    def type(self, text, delay_ms=40):
+        subprocess.run(["wtype", "-d", str(delay_ms), text], env=self._tool_env(), check=True)
+
+    def other_client(self):
+        process = subprocess.Popen(["foot", f"--title={OTHER_TITLE}", "sleep", "3600"],
+                                   env=self._tool_env(), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+
+@contextlib.contextmanager
+def open_desktop(name):
+    """One of the desktops the window tests run on, by its short name."""
+    # A test stopped from outside (test-env, ctest's timeout) still stops what it started
+    # and removes its folders on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    if name == "openbox":
+        yield X11()
+    elif name == "bare-x":
+        with bare_x_server() as desktop:
+            yield desktop
+    elif name in ("wayland", "xwayland"):
+        with Sway(xwayland=name == "xwayland") as desktop:
+            yield desktop
+    else:
+        raise ValueError(f"unknown desktop {name!r}")
+
+
+class Game:
+    """The game as a player starts it, with its own settings folder, on the test desktop's
+    X display or on the desktop given."""
+
+    desktop = X11()
+
+    def __init__(self, build_bin, config_home=None, args=(), desktop=None):
+        if desktop:
+            self.desktop = desktop
         self.config_home = config_home or tempfile.mkdtemp(prefix="skerrow-config-")
-        env = dict(os.environ, XDG_CONFIG_HOME=self.config_home)
+        env = self.desktop.client_env(dict(os.environ, XDG_CONFIG_HOME=self.config_home))
         self.process = subprocess.Popen([os.path.join(build_bin, "skerrow"), *args], env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                         text=True)
         self.window = wait_for("the game's window", self._find_window)
 
     def _find_window(self):
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                 str(self.process.pid), "--name", "^Skerrow 2$"],
-                                capture_output=True, text=True)
-        ids = result.stdout.split()
-        return int(ids[0]) if ids else None
+        return self.desktop.find_window(self.process.pid, "Skerrow 2")
+
+    def find_dialog(self, title):
+        return self.desktop.find_window(self.process.pid, title)
 
     def is_active(self):
-        result = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
-        return result.stdout.strip() == str(self.window)
+        return self.desktop.focused(self.window)
+
+    def screenshot(self):
+        return self.desktop.screenshot(self.window)
 
     def waits_without_timer(self):
         """True when the game's UI thread sleeps in its event loop with no timer armed: it
@@ -116,14 +428,14 @@ class Game:
         return False
 
     def keys(self, *names, delay_ms=30):
-        run("xdotool", "key", "--delay", str(delay_ms), *names)
+        self.desktop.keys(*names, delay_ms=delay_ms)
 
     def settled_screenshot(self):
         """A screenshot once drawing has settled: two in a row show the same pixels."""
         previous = [None]
 
         def same_twice():
-            shot = screenshot(self.window)
+            shot = self.screenshot()
             settled = previous[0] is not None and shot.pixels == previous[0].pixels
             previous[0] = shot
             return shot if settled else None

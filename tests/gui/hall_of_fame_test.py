@@ -1,26 +1,21 @@
 #!/usr/bin/env python3
 """A round that scores ends in the real Hall of Fame dialog: the name typed with real key
-presses and Enter is stored in the per-user settings file and is there at the next start."""
+presses and Enter is stored in the per-user settings file and is there at the next start.
+On the test desktop's X display, or on the desktop named (see desktop.open_desktop)."""
 
 import configparser
 import os
-import subprocess
 import sys
 import time
 
-from desktop import CYAN, Game, require_desktop, screenshot, wait_for
+from desktop import CYAN, Game, open_desktop, require_desktop, wait_for
 
 NAME = "Ann & <b>Co</b>"
+HALL_OF_FAME = "Skerrow Hall of Fame"
 
 
 def unscramble(text):
     return "".join(chr(287 - ord(c)) if 32 <= ord(c) <= 255 else c for c in text)
-
-
-def window_named(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True).stdout.split()
-    return int(found[0]) if found else None
 
 
 def lowest_pig(shot, left, top):
@@ -57,10 +52,10 @@ def catch_one_and_lose(game, field):
     position = 4
     game.keys("space")  # Play Game has the focus
     time.sleep(0.5)
-    score_before = region(screenshot(game.window), left, top)
+    score_before = region(game.screenshot(), left, top)
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        shot = screenshot(game.window)
+        shot = game.screenshot()
         if score_changed(shot, left, top, score_before):
             break
         centre = lowest_pig(shot, left, top)
@@ -76,53 +71,59 @@ def catch_one_and_lose(game, field):
     game.keys(*(["Right"] * 8))
 
 
-def main(build_bin):
+def main(build_bin, name):
     require_desktop()
-    game = Game(build_bin)
+    with open_desktop(name) as desktop:
+        config_home = play_and_give_name(build_bin, desktop)
+        check_stored(config_home)
+        shown_at_next_start(build_bin, desktop, config_home)
+
+
+def play_and_give_name(build_bin, desktop):
+    game = Game(build_bin, desktop=desktop)
     try:
         wait_for("the game to become the active window", game.is_active)
         _, field = game.play_field()
         catch_one_and_lose(game, field)
-        dialog = wait_for("the Hall of Fame dialog", lambda: window_named("Skerrow Hall of Fame"),
+        dialog = wait_for("the Hall of Fame dialog", lambda: game.find_dialog(HALL_OF_FAME),
                           timeout=90)
-        wait_for("the dialog to take the focus",
-                 lambda: run_xdotool("getactivewindow") == str(dialog))
+        wait_for("the dialog to take the focus", lambda: desktop.focused(dialog))
         # The name box has the focus: type at once; Enter stores the name, Enter again closes.
-        subprocess.run(["xdotool", "type", "--delay", "40", NAME], check=True)
+        desktop.type(NAME)
         game.keys("Return")
         time.sleep(0.3)
-        assert window_named("Skerrow Hall of Fame"), "the first Enter only stores the name"
+        assert game.find_dialog(HALL_OF_FAME), "the first Enter only stores the name"
         game.keys("Return")
-        wait_for("the dialog to close", lambda: not window_named("Skerrow Hall of Fame"))
+        wait_for("the dialog to close", lambda: not game.find_dialog(HALL_OF_FAME))
     finally:
         game.stop()
+    return game.config_home
 
+
+def check_stored(config_home):
     conf = configparser.ConfigParser(interpolation=None)
     conf.optionxform = str
-    path = os.path.join(game.config_home, "Skerrow", "Skerrow.conf")
+    path = os.path.join(config_home, "Skerrow", "Skerrow.conf")
     conf.read(path, encoding="utf-8")
     scores = conf["High%20Scores"]
     assert unscramble(scores["Name%201"]) == NAME, dict(scores)
     assert int(unscramble(scores["Score%201"])) > 0
     assert scores["Name%201"] != NAME, "the stored name is scrambled"
+    print(f"hall of fame test: {NAME!r} stored with {unscramble(scores['Score%201'])} points")
 
-    # The next start reads it back: the menu item opens the table instead of "empty".
-    again = Game(build_bin, config_home=game.config_home)
+
+def shown_at_next_start(build_bin, desktop, config_home):
+    # The menu item opens the table instead of "empty".
+    again = Game(build_bin, config_home=config_home, desktop=desktop)
     try:
         wait_for("the game to become the active window", again.is_active)
         again.keys("alt+g", "h")
-        wait_for("the Hall of Fame from the menu",
-                 lambda: window_named("Skerrow Hall of Fame"))
+        wait_for("the Hall of Fame from the menu", lambda: again.find_dialog(HALL_OF_FAME))
     finally:
         again.stop()
-    print(f"hall of fame test: {NAME!r} stored with {unscramble(scores['Score%201'])} points "
-          "and shown again at the next start")
-
-
-def run_xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+    print(f"hall of fame test: shown again at the next start on {desktop.name}")
 
 
 if __name__ == "__main__":
     sys.path.insert(0, os.path.dirname(__file__))
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "openbox")

@@ -8,7 +8,8 @@ import sys
 import tempfile
 import time
 
-from desktop import CYAN, Game, Recording, require_desktop, screenshot, wait_for
+import screen
+from desktop import Game, Recording, require_desktop, screenshot, wait_for
 
 
 def main(build_bin):
@@ -32,24 +33,7 @@ def main(build_bin):
 
 
 def check_title(shot, field, recording):
-
-    left, top, width, height = field
-    assert (width, height) == (320, 270), f"inner area {width}x{height}"
-    assert top + height == shot.height and left == 0, "the play field fills the window below the menu bar"
-
-    def inside(x, y, w, h):
-        return (left + x, top + y, w, h)
-
-    # The background is cyan wherever nothing is drawn: a strip between the title and the
-    # pig pictures, and the bottom corners.
-    for box in (inside(0, 90, 320, 12), inside(0, 200, 80, 30), inside(240, 200, 80, 30)):
-        assert shot.count(box, lambda p: p != CYAN) == 0, f"not cyan at {box}"
-    # The title "Skerrow 2" is drawn in black in its box.
-    assert shot.count(inside(65, 104, 199, 37), lambda p: p == (0, 0, 0)) > 300, "no title"
-    # The home-page link is blue, the row of pig pictures is not cyan.
-    assert shot.count(inside(92, 184, 145, 16), lambda p: p == (0, 0, 255)) > 50, "no link"
-    assert shot.count(inside(8, 8, 48, 80), lambda p: p != CYAN) > 200, "no pig pictures"
-
+    screen.check_title_drawn(shot, field)
     stats = recording.stats()
     assert stats["sound_duration"] >= 0.3, f"the oink was not heard: {stats}"
     print("window test: inner area 320x270, active, title drawn, oink heard "
@@ -70,12 +54,8 @@ def check_no_timer(game, state):
 
 
 def play_a_little(game, field):
-    left, top = field[0], field[1]
-
     def hose_shown(x):
-        # Rows 220 to 228 hold only the hose, the funnel's own hose and a bulge.
-        shot = screenshot(game.window)
-        return shot.count((left + x, top + 220, 24, 8), lambda p: p != CYAN) > 100
+        return screen.hose_shown(screenshot(game.window), field, x)
 
     # Play Game has the focus: Space presses it. The round shows the hose left of the funnel.
     game.keys("space")

@@ -6,6 +6,7 @@ page, and a Debian package that lintian passes and whose unpacked game does the 
 and Visit reach the desktop's default handler (a stand-in xdg-open here) with the help
 page's path and the home page's address."""
 
+import configparser
 import gzip
 import json
 import os
@@ -178,9 +179,15 @@ def main(build, source):
     for name in ("Help.htm", "Oink.wav", "Xplosion.wav", "Ding.wav"):
         assert os.path.isfile(os.path.join(program_folder, name)), name
     # It names warnings and hints but fails only on errors: silence is a pass.
-    complaints = run("desktop-file-validate",
-                     os.path.join(share, "applications", "example.skerrow.Skerrow.desktop"))
+    entry = os.path.join(share, "applications", "example.skerrow.Skerrow.desktop")
+    complaints = run("desktop-file-validate", entry)
     assert not complaints, complaints
+    # A launcher hands its start-up token (on Wayland, the activation token) only to an
+    # entry that asks for it; without one a Wayland desktop may keep the new window behind.
+    desktop_entry = configparser.ConfigParser(interpolation=None)
+    desktop_entry.optionxform = str
+    desktop_entry.read(entry, encoding="utf-8")
+    assert desktop_entry["Desktop Entry"].get("StartupNotify") == "true", "no StartupNotify"
     metainfo = os.path.join(share, "metainfo", "example.skerrow.Skerrow.metainfo.xml")
     run("appstreamcli", "validate", "--no-net", metainfo)
     check_metainfo(metainfo, source)
@@ -206,6 +213,8 @@ def main(build, source):
     check_lintian(os.path.join(packages, deb))
     depends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Depends")
     assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
+    # Without the plugin a Wayland desktop runs the game through XWayland.
+    assert "qt6-wayland" in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
     packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
