@@ -101,20 +101,9 @@ def check_own_question(game, field, desktop):
     wait_paused(game, field, "the round to pause behind the question")
     game.keys("Escape")  # No: the round goes on, still paused
     wait_for("the question to close", lambda: not game.find_dialog("Skerrow"))
-    if desktop.window_manager:
-        wait_for("the game to come back in front", game.is_active)
-    else:
-        # Known: with no window manager the closed question leaves the focus on the root
-        # window and nothing gives it back to the game, whose keys then go nowhere. Pinned
-        # here so that the day the game takes the focus back itself, this fails and goes.
-        try:
-            wait_for("the game to come back in front", game.is_active, 2)
-        except AssertionError:
-            report(game, "own question: known, the game does not get the focus back")
-        else:
-            raise AssertionError("the game took the focus back after its question: the "
-                                 "known defect is mended, drop this exception")
-        desktop.focus(game.window)
+    # With no window manager only the game itself can take the focus back; without it the
+    # player's keys would go nowhere.
+    wait_for("the game to come back in front", game.is_active)
     check_stays_paused(game, field, 2)
     resume(game, field)
     report(game, "own question: the round pauses and stays paused once it is answered")

@@ -3,8 +3,17 @@
 #include "platform/qt/Pictures.h"
 
 #include <QLabel>
+#include <QWindow>
 
 namespace skerrow {
+
+void GiveFocusBack(QWidget *owner)
+{
+    // Exposed, not "not minimised": a window manager that ignores a minimise request
+    // leaves Qt counting the window as minimised while it stands in front.
+    if (owner && owner->windowHandle() && owner->windowHandle()->isExposed())
+        owner->activateWindow();
+}
 
 void ModalDialog::setClientSize(int widthTwips, int heightTwips)
 {

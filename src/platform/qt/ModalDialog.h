@@ -11,6 +11,13 @@ class QLabel;
 
 namespace skerrow {
 
+// With no window manager nothing hands the focus back when a dialog closes, and the
+// player's keys would go nowhere: F3 could not even resume the paused round. Called as the
+// player closes a dialog, before it leaves the screen: handed over later, the X server
+// would take the request for older than the closing and ignore it. An owner the window
+// system has really minimised stays as it is.
+void GiveFocusBack(QWidget *owner);
+
 // A dialog of the game on screen: closing it in any way runs the form's unload, and the
 // form's own unload (its OK button) ends the dialog.
 class ModalDialog : public QDialog, public View {
@@ -40,6 +47,12 @@ protected:
         host_.syncViews();
         if (!form_.isLoaded())
             done(QDialog::Accepted);
+    }
+
+    void done(int result) override
+    {
+        GiveFocusBack(parentWidget());
+        QDialog::done(result);
     }
 
     void closeEvent(QCloseEvent *event) override

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/qt/ModalDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -105,6 +106,9 @@ MsgResult QtPlatform::show(const QString &text, MsgIcon icon, MsgButtons buttons
     box.setTextFormat(Qt::PlainText);
     if (buttons == MsgButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
+    // Emitted as the player answers, before the box leaves the screen.
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [owner = box.parentWidget()] { GiveFocusBack(owner); });
     const int answer = box.exec();
     syncViews();
     if (buttons == MsgButtons::Ok)
