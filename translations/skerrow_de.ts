@@ -64,7 +64,7 @@ Frei zum Spielen, Weitergeben und Verändern.</translation>
     </message>
     <message>
         <source>Version %1 for %2</source>
-        <extracomment>About box; %1 is the version (2.0.0), %2 the operating system (Linux); 209 px wide (11 px)</extracomment>
+        <extracomment>About box; %1 is the version number, %2 the operating system (Linux); 209 px wide (11 px)</extracomment>
         <translation>Version %1 für %2</translation>
     </message>
     <message>

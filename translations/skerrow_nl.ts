@@ -64,7 +64,7 @@ Vrij om te spelen, te delen en te veranderen.</translation>
     </message>
     <message>
         <source>Version %1 for %2</source>
-        <extracomment>About box; %1 is the version (2.0.0), %2 the operating system (Linux); 209 px wide (11 px)</extracomment>
+        <extracomment>About box; %1 is the version number, %2 the operating system (Linux); 209 px wide (11 px)</extracomment>
         <translation>Versie %1 voor %2</translation>
     </message>
     <message>

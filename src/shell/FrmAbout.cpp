@@ -28,7 +28,7 @@ FrmAbout::FrmAbout()
 void FrmAbout::load()
 {
     imgSkerrowIcon.setPicture(Picture::Icon);
-    //: About box; %1 is the version (2.0.0), %2 the operating system (Linux); 209 px wide (11 px)
+    //: About box; %1 is the version number, %2 the operating system (Linux); 209 px wide (11 px)
     lblVersion.caption = tr("Version %1 for %2")
                              .arg(QLatin1String(kVersion), OperatingSystemName());
 }
