@@ -36,6 +36,7 @@ TEST(Translations, FirstLanguageTheGameSpeaksAndEnglishWhenWantedFirst)
              Case{{"en-US", "en", "de"}, ""},     // English wanted before German
              Case{{"en-GB", "de"}, ""},
              Case{{"C"}, ""},
+             Case{{"../de", "de/../fr", "de"}, "de"},  // not a language: passed over
              Case{{}, ""},
          }) {
         QString language = QStringLiteral("unset");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 
 namespace skerrow {
 
@@ -12,8 +13,13 @@ QString Translations::find(const QString &folder, const QStringList &uiLanguages
     // QTranslator::load(QLocale, ...) would skip a preferred English for any later
     // language it has a file for ("en:de" would give German): English has no file here,
     // since the texts in the code are English.
+    // The names come from the environment and make a file name: letters, digits and
+    // separators only, so none can reach outside the folder.
+    static const QRegularExpression languageName(QStringLiteral("^[A-Za-z]{1,8}(_[A-Za-z0-9]{1,8})*$"));
     for (QString wanted : uiLanguages) {
         wanted.replace(u'-', u'_');
+        if (!languageName.match(wanted).hasMatch())
+            continue;
         if (wanted == QLatin1String("C") || wanted.startsWith(QLatin1String("en")))
             return {};
         // de_AT, then de; pt_BR stays pt_BR.
