@@ -8,15 +8,14 @@ Usage: screenshots.py BUILD_BIN FOLDER
 
 import atexit
 import os
-import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "gui"))
-from desktop import CYAN, Game, require_desktop, wait_for  # noqa: E402
+from desktop import (CYAN, Game, parse_ppm, require_desktop, scramble, wait_for,  # noqa: E402
+                     write_settings)
 
 SCALE = 2
 # Pig catchers with scores a player can reach, best first.
@@ -30,18 +29,10 @@ PLAY_LEVEL = 2
 FEET_IN_VIEW = 60
 
 
-def scramble(text):
-    """The game's scrambling of stored names and scores: 32..255 mirrored, its own inverse."""
-    return "".join(chr(287 - ord(c)) if 32 <= ord(c) <= 255 else c for c in text)
-
-
 def settings(text):
-    """A fresh settings folder whose settings file holds text."""
-    config_home = tempfile.mkdtemp(prefix="skerrow-shots-")
+    """A fresh settings folder whose settings file holds text, gone when the tool ends."""
+    config_home = write_settings(text)
     atexit.register(shutil.rmtree, config_home, True)
-    os.makedirs(os.path.join(config_home, "Skerrow"))
-    with open(os.path.join(config_home, "Skerrow", "Skerrow.conf"), "w", encoding="utf-8") as f:
-        f.write(text)
     return config_home
 
 
@@ -53,17 +44,13 @@ class Frame:
         command = ["import", *(["-screen"] if whole_screen else []), "-window", str(window),
                    "-depth", "8", "ppm:-"]
         self.ppm = subprocess.run(command, check=True, capture_output=True).stdout
-        # The header's fields, then exactly one white space before the pixels.
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
-        assert header, self.ppm[:20]
-        self.width, self.height = int(header.group(1)), int(header.group(2))
-        self.pixels = self.ppm[header.end():]
+        self.image = parse_ppm(self.ppm)
+        self.width, self.height = self.image.width, self.image.height
         self.top = self.height - 270 * SCALE  # the field lies below the menu bar
 
     def at(self, x, y):
         """The pixel at (x, y) of the play field, in the field's own unscaled units."""
-        i = ((self.top + y * SCALE) * self.width + x * SCALE) * 3
-        return tuple(self.pixels[i:i + 3])
+        return self.image.at(x * SCALE, self.top + y * SCALE)
 
     def save(self, path):
         # -strip: no time stamps or other chunks that would change the file on every run.
@@ -130,12 +117,6 @@ def play_a_round(game, warm_up=10):
     raise AssertionError("no moment with a score and two pigs in view in 90 seconds")
 
 
-def window_named(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                           capture_output=True, text=True).stdout.split()
-    return int(found[0]) if found else None
-
-
 def shoot(build_bin, config_home, action):
     game = Game(build_bin, config_home=config_home, args=["--scale", str(SCALE)])
     try:
@@ -147,7 +128,7 @@ def shoot(build_bin, config_home, action):
 
 def hall_of_fame(game):
     game.keys("alt+g", "h")
-    wait_for("the Hall of Fame", lambda: window_named("Skerrow Hall of Fame"))
+    wait_for("the Hall of Fame", lambda: game.find_dialog("Skerrow Hall of Fame"))
     wait_for("the Hall of Fame to take the focus", lambda: not game.is_active())
     return settled(game.window, whole_screen=True)
 

@@ -12,18 +12,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gui"))
 
-from desktop import (CYAN, Game, Recording, require_desktop, screenshot,  # noqa: E402,F401
-                     wait_for)
+from desktop import (CYAN, Game, Recording, require_desktop, scramble,  # noqa: E402,F401
+                     screenshot, settings_file, wait_for, write_settings)
 
 SOUNDS = ["Oink.wav", "Rocket.wav", "Jingle.wav", "Coughing.wav", "Aargh.wav", "Xplosion.wav",
           "DingDong.wav", "Fanfare.wav", "Ding.wav"]
 BROWSER_MESSAGE = "Sorry, your web browser could not be loaded."
 HALL_OF_FAME = "Skerrow Hall of Fame"
-
-
-def scramble(text):
-    """The game's own scrambling of stored high scores; its own inverse."""
-    return "".join(chr(287 - ord(c)) if 32 <= ord(c) <= 255 else c for c in text)
 
 
 def program_folder(build_bin, without=(), extra=None):
@@ -40,19 +35,6 @@ def program_folder(build_bin, without=(), extra=None):
         with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
             f.write(text)
     return folder
-
-
-def settings_file(config_home):
-    return os.path.join(config_home, "Skerrow", "Skerrow.conf")
-
-
-def write_settings(content):
-    """A fresh settings folder holding content (text or bytes) as the settings file."""
-    config_home = tempfile.mkdtemp(prefix="skerrow-config-")
-    os.makedirs(os.path.dirname(settings_file(config_home)))
-    with open(settings_file(config_home), "wb") as f:
-        f.write(content if isinstance(content, bytes) else content.encode("utf-8"))
-    return config_home
 
 
 class SpiedGame(Game):

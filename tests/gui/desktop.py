@@ -29,6 +29,25 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+def scramble(text):
+    """The game's scrambling of stored high scores: codes 32..255 mirrored, its own
+    inverse, so the same function reads a stored value back."""
+    return "".join(chr(287 - ord(c)) if 32 <= ord(c) <= 255 else c for c in text)
+
+
+def settings_file(config_home):
+    return os.path.join(config_home, "Skerrow", "Skerrow.conf")
+
+
+def write_settings(content):
+    """A fresh settings folder holding content (text or bytes) as the settings file."""
+    config_home = tempfile.mkdtemp(prefix="skerrow-config-")
+    os.makedirs(os.path.dirname(settings_file(config_home)))
+    with open(settings_file(config_home), "wb") as f:
+        f.write(content if isinstance(content, bytes) else content.encode("utf-8"))
+    return config_home
+
+
 def wait_for(what, predicate, timeout=15.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:

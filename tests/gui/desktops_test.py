@@ -7,9 +7,9 @@ stays paused when the game comes back; the game's own question pausing it too.""
 
 import os
 import sys
-import tempfile
 
-from desktop import OTHER_TITLE, Game, open_desktop, require_desktop, stop_process, wait_for
+from desktop import (OTHER_TITLE, Game, open_desktop, require_desktop, stop_process, wait_for,
+                     write_settings)
 from screen import (check_round_runs, check_stays_paused, check_title_drawn, hose_shown,
                     paused_shown, resume, wait_paused)
 
@@ -19,18 +19,10 @@ SETTINGS = "[Options]\nBoss%20Key=66\nGranny%20Mode=True\n"
 RUN_SECONDS, RUN_TICKS = 4, 3
 
 
-def settings_folder():
-    config_home = tempfile.mkdtemp(prefix="skerrow-config-")
-    os.makedirs(os.path.join(config_home, "Skerrow"))
-    with open(os.path.join(config_home, "Skerrow", "Skerrow.conf"), "w") as f:
-        f.write(SETTINGS)
-    return config_home
-
-
 def main(build_bin, name):
     require_desktop()
     with open_desktop(name) as desktop:
-        game = Game(build_bin, config_home=settings_folder(), desktop=desktop)
+        game = Game(build_bin, config_home=write_settings(SETTINGS), desktop=desktop)
         try:
             wait_for("the game to become the active window", game.is_active)
             shot, field = game.play_field()

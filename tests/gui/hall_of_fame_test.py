@@ -8,14 +8,10 @@ import os
 import sys
 import time
 
-from desktop import CYAN, Game, open_desktop, require_desktop, wait_for
+from desktop import CYAN, Game, open_desktop, require_desktop, scramble, wait_for
 
 NAME = "Ann & <b>Co</b>"
 HALL_OF_FAME = "Skerrow Hall of Fame"
-
-
-def unscramble(text):
-    return "".join(chr(287 - ord(c)) if 32 <= ord(c) <= 255 else c for c in text)
 
 
 def lowest_pig(shot, left, top):
@@ -106,10 +102,10 @@ def check_stored(config_home):
     path = os.path.join(config_home, "Skerrow", "Skerrow.conf")
     conf.read(path, encoding="utf-8")
     scores = conf["High%20Scores"]
-    assert unscramble(scores["Name%201"]) == NAME, dict(scores)
-    assert int(unscramble(scores["Score%201"])) > 0
+    assert scramble(scores["Name%201"]) == NAME, dict(scores)
+    assert int(scramble(scores["Score%201"])) > 0
     assert scores["Name%201"] != NAME, "the stored name is scrambled"
-    print(f"hall of fame test: {NAME!r} stored with {unscramble(scores['Score%201'])} points")
+    print(f"hall of fame test: {NAME!r} stored with {scramble(scores['Score%201'])} points")
 
 
 def shown_at_next_start(build_bin, desktop, config_home):
