@@ -34,6 +34,9 @@ TEMPLATE = os.path.join(HERE, "Help.template.htm")
 OUTPUT = os.path.join(HERE, "Help.htm")
 STYLE = os.path.join(HERE, "help.css")
 PICTURES = os.path.normpath(os.path.join(HERE, "..", "pictures"))
+# The pig kinds' table, one row a line starting with the kind's picture name.
+PIG_KINDS = os.path.normpath(os.path.join(HERE, "..", "..", "src", "game", "PigKinds.h"))
+PIG_ROW = re.compile(r'^\s*PigKind\{"([a-z0-9_]+)",', re.MULTILINE)
 
 HOME_PAGE = "https://www.skerrow.example"
 MAX_BYTES = 150 * 1024
@@ -64,6 +67,13 @@ def data_uri(name, pictures=PICTURES):
     if not data.startswith(b"\x89PNG\r\n\x1a\n"):
         raise PageError(f"picture {name}.png is not a PNG file")
     return "data:image/png;base64," + base64.b64encode(data).decode("ascii")
+
+
+def pig_pictures():
+    """The picture of every pig kind, in the kinds' order, as the game's table names them:
+    each page shows every kind's picture."""
+    with open(PIG_KINDS, encoding="utf-8") as f:
+        return PIG_ROW.findall(f.read())
 
 
 def languages():

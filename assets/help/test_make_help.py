@@ -51,9 +51,17 @@ class BuiltPage(unittest.TestCase):
             self.assertIn(f"cannot write {tmp}", err.getvalue())
 
     def test_every_picture_is_embedded(self):
-        for name in [f"pig{k}" for k in range(13)] + ["icon32", "funnel"]:
-            with self.subTest(name):
-                self.assertIn(make_help.data_uri(name), self.text)
+        kinds = make_help.pig_pictures()
+        with open(make_help.PIG_KINDS, encoding="utf-8") as f:
+            rows = f.read().count("PigKind{")
+        self.assertEqual(len(kinds), rows, "every row of the pig kinds' table, one a line")
+        self.assertEqual(kinds[0], "pig0")
+        self.assertEqual(kinds[10:13], ["rocket_folding", "rocket_ignition", "rocket_rising"])
+        for lang, (template, _) in make_help.languages().items():
+            text = self.text if lang == "en" else make_help.build(template, lang=lang).decode("utf-8")
+            for name in kinds + ["icon32", "funnel"]:
+                with self.subTest(lang=lang, picture=name):
+                    self.assertIn(make_help.data_uri(name), text)
         self.assertIn("image-rendering: pixelated", self.text)
         self.assertIn("<title>Skerrow 2 — How to Play</title>", self.text)
 

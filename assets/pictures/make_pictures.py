@@ -317,10 +317,10 @@ PIGS = [
     ("pig7.png", dressed("black"), ["canopy", "pig", "emblem:skull"]),
     ("pig8.png", dressed("green"), ["canopy", "bomb", "pig", "bomb_straps"]),
     ("pig9.png", ROCKET_SUIT, ["canopy", "helmet_back", "pig", "suit", "helmet"]),
-    ("pig10.png", ROCKET_SUIT, ["folding", "helmet_back", "pig", "suit", "helmet"]),
-    ("pig11.png", ROCKET_SUIT,
+    ("rocket_folding.png", ROCKET_SUIT, ["folding", "helmet_back", "pig", "suit", "helmet"]),
+    ("rocket_ignition.png", ROCKET_SUIT,
      ["lifted:helmet_back", "lifted:pig", "lifted:suit", "lifted:helmet", "spark"]),
-    ("pig12.png", ROCKET_SUIT,
+    ("rocket_rising.png", ROCKET_SUIT,
      ["lifted:helmet_back", "lifted:pig", "lifted:suit", "lifted:helmet", "flame"]),
 ]
 

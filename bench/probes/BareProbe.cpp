@@ -49,7 +49,7 @@ int timer(int interval, int seconds, bool precise)
 
 int sound(int count)
 {
-    const auto effects = probe::loadNineEffects(QDir(QCoreApplication::applicationDirPath()));
+    const auto effects = probe::loadEveryEffect(QDir(QCoreApplication::applicationDirPath()));
     probe::Calls calls;
     QTimer every;
     QObject::connect(&every, &QTimer::timeout, [&] {

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool text = QCoreApplication::arguments().contains(QStringLiteral("--text"));
-    const auto effects = probe::loadNineEffects(QDir(QCoreApplication::applicationDirPath()));
+    const auto effects = probe::loadEveryEffect(QDir(QCoreApplication::applicationDirPath()));
     if (!text) {
         Field window(false);
         window.setWindowTitle(QStringLiteral("bare"));

@@ -46,10 +46,10 @@ using probe::threadCpuNs;
 class CountingSound : public SoundOutput {
 public:
     explicit CountingSound(SoundOutput &sound) : sound_(sound) {}
-    void play(const QString &path) override
+    void play(const QString &path, float volume) override
     {
         ++played;
-        sound_.play(path);
+        sound_.play(path, volume);
     }
     long played = 0;
 
@@ -200,7 +200,7 @@ private:
             const int kind = pig.tag.toInt();
             // A check of the drawing also wants the skull's and the bomb's ends of a round.
             const bool avoided = !verify && (kind == kSkullPig || kind == kBombPig);
-            if (!pig.visible || avoided || kind > kRocketPig)
+            if (!pig.visible || avoided || IsTakeOffFrame(kind))
                 continue;
             if (!target || pig.top > target->top)
                 target = &pig;
@@ -278,10 +278,10 @@ int sound(int count)
     probe::Calls calls;
     QTimer every;
     QObject::connect(&every, &QTimer::timeout, [&] {
-        const QString &name = kSoundFiles[int(calls.size()) % kSoundFiles.size()];
+        const Sound sound = kSounds[calls.size() % kSounds.size()].sound;
         const long long start = monotonicNs();
         const long long cpuStart = threadCpuNs();
-        PlaySoundEffect(form, name);
+        game.program().sounds.PlaySoundEffect(sound);
         calls.emplace_back(monotonicNs() - start, threadCpuNs() - cpuStart);
         if (int(calls.size()) == count) {
             every.stop();
@@ -292,7 +292,7 @@ int sound(int count)
     // The game's first call is the title's oink, at start-up: here too the first call, with
     // its one-time costs, is not counted. Then loading has its time, as during the title
     // screen, and a call follows every 60 ms.
-    PlaySoundEffect(form, QStringLiteral("Oink.wav"));
+    game.program().sounds.PlaySoundEffect(Sound::Oink);
     QTimer::singleShot(1500, [&every] { every.start(60); });
     return QApplication::exec();
 }

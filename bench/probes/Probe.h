@@ -2,6 +2,8 @@
 // the line format of a timed call.
 #pragma once
 
+#include "shell/Sounds.h"
+
 #include <QDir>
 #include <QSoundEffect>
 #include <QUrl>
@@ -25,15 +27,14 @@ inline long long monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
 inline long long threadCpuNs() { return clockNs(CLOCK_THREAD_CPUTIME_ID); }
 
 // One QSoundEffect per sound file the game has, from the program's folder, as plain Qt
-// would hold them: the references do without the game's code.
-inline std::vector<std::unique_ptr<QSoundEffect>> loadNineEffects(const QDir &folder)
+// would hold them: the references do without the game's code, and take only the files'
+// names from its sounds table.
+inline std::vector<std::unique_ptr<QSoundEffect>> loadEveryEffect(const QDir &folder)
 {
     std::vector<std::unique_ptr<QSoundEffect>> effects;
-    for (const char *name : {"Oink", "Rocket", "Jingle", "Coughing", "Aargh", "Xplosion",
-                             "DingDong", "Fanfare", "Ding"}) {
+    for (const skerrow::SoundFile &sound : skerrow::kSounds) {
         effects.push_back(std::make_unique<QSoundEffect>());
-        effects.back()->setSource(
-            QUrl::fromLocalFile(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".wav"))));
+        effects.back()->setSource(QUrl::fromLocalFile(folder.filePath(QLatin1String(sound.file))));
     }
     return effects;
 }

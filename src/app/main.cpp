@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
     if (command.action != CommandLine::Action::Play) {
         // Answered on the terminal in the player's language, with no window system. The
         // help's usage line names the program as the player types it, not by its path.
+        // Parsed a second time: the first parse made its error text before any translation
+        // was loaded, and loading one needs the application object made here.
         int terminalArgc = 1;
         char name[] = "skerrow";
         char *terminalArgv[] = {name, nullptr};

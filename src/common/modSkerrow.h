@@ -9,7 +9,11 @@
 
 namespace skerrow {
 
+// The program's title, which message boxes show as theirs.
 inline const QString kTitle = QStringLiteral("Skerrow");
+// The settings file's organisation and application name (~/.config/Skerrow/Skerrow.conf).
+// Every player's options and Hall of Fame live under it: it never changes with the title.
+inline const QString kSettingsName = QStringLiteral("Skerrow");
 
 // The maker's home page, shown in the Visit menu item and both link labels. A host under
 // a reserved example name, so it can never send a player somewhere unexpected.

@@ -1,12 +1,12 @@
 #include "game/FrmMain.h"
 
 #include "common/modSkerrow.h"
+#include "game/Options.h"
+#include "game/PigKinds.h"
 #include "game/Program.h"
 #include "platform/Platform.h"
 #include "scores/HighScores.h"
-#include "settings/OptionsMenu.h"
 #include "shell/Documents.h"
-#include "shell/SoundEffects.h"
 
 namespace skerrow {
 
@@ -40,7 +40,7 @@ FrmMain::FrmMain(Program &owner)
         Place(imgFallPig(i), float(328 + 8 * i), float(8 + 8 * i), 49, 81, false);
 
     for (int k = imgStorePig.lBound(); k <= imgStorePig.uBound(); ++k) {
-        const bool onTitle = k <= 4;
+        const bool onTitle = k < kTitlePigs;
         Place(imgStorePig(k), onTitle ? float(8 + 64 * k) : float(8 + 64 * (k - 5)),
               onTitle ? 8 : 336, 48, 80, onTitle);
         imgStorePig(k).setPicture(pigPicture(k));
@@ -76,7 +76,7 @@ FrmMain::FrmMain(Program &owner)
     //: Button on the title screen that starts a round. 129 px wide, 11 px bold.
     cmdPlay.caption = tr("Play Game");
 
-    timMove.setInterval(400);
+    timMove.setInterval(kBaseInterval);
 
     buildMenuBar();
 }
@@ -86,34 +86,16 @@ void FrmMain::buildMenuBar()
     mnuNewGame.shortcut = QStringLiteral("F2");
     mnuPause.shortcut = QStringLiteral("F3");
     mnuPause.enabled = false;
+    mnuPause.checkable = true;
     mnuSound.checked = true;
     mnuHowtoPlay.shortcut = QStringLiteral("F1");
-    for (MenuItem *item : {&mnuPause, &mnuGrannyMode, &mnuSound})
-        item->checkable = true;
-
-    std::vector<MenuNode> levels;
-    for (int i = mnuStartingLevel.lBound(); i <= mnuStartingLevel.uBound(); ++i) {
+    for (int i = mnuStartingLevel.lBound(); i <= mnuStartingLevel.uBound(); ++i)
         mnuStartingLevel(i).caption = QString::number(i);
-        mnuStartingLevel(i).checkable = true;
-        levels.push_back(MenuNode{QStringLiteral("mnuStartingLevel"), &mnuStartingLevel(i), i,
-                                  [this, i] { mnuStartingLevel_Click(*this, i); }, {}});
-    }
-    static const char *const bossCaptions[] = {
-        //: Boss key choice: no key
-        QT_TRANSLATE_NOOP("FrmMain", "&None"),
-        //: Boss key choice: either Shift key
-        QT_TRANSLATE_NOOP("FrmMain", "&Shift"),
-        //: Boss key choice: the letter B key
-        QT_TRANSLATE_NOOP("FrmMain", "Letter &B"),
-        //: Boss key choice: the F11 key
-        QT_TRANSLATE_NOOP("FrmMain", "&F11"),
-    };
-    std::vector<MenuNode> bossKeys;
     for (int i = mnuBossKey.lBound(); i <= mnuBossKey.uBound(); ++i) {
-        mnuBossKey(i).caption = tr(bossCaptions[i]);
-        mnuBossKey(i).checkable = true;
-        bossKeys.push_back(MenuNode{QStringLiteral("mnuBossKey"), &mnuBossKey(i), i,
-                                    [this, i] { mnuBossKey_Click(*this, i); }, {}});
+        const BossKeyChoice &choice = kBossKeys[std::size_t(i - mnuBossKey.lBound())];
+        mnuBossKey(i).caption = tr(choice.caption);
+        if (choice.keyCode != 0)
+            mnuBossKey(i).tag = QString::number(choice.keyCode);
     }
 
     const QString bar = QStringLiteral("-");
@@ -126,41 +108,55 @@ void FrmMain::buildMenuBar()
         node("mnuBar10", mnuBar10, bar),
         //: Game menu item: opens the table of the five best scores
         node("mnuHallFame", mnuHallFame, tr("&Hall of Fame..."),
-             [this] { mnuHallFame_Click(program); }),
+             [this] { mnuHallFame_Click(program.hallOfFame); }),
         node("mnuBar3", mnuBar3, bar),
         //: Game menu item: quits the game
         node("mnuExit", mnuExit, tr("E&xit"), [this] { ExitCommand(); }),
     }));
+
+    std::vector<MenuNode> options;
+    for (const Option &option : kOptions) {
+        if (option.separatorBefore)
+            options.push_back(node(option.separatorName, this->*option.separatorBefore, bar));
+        options.push_back(optionNode(option));
+    }
     //: Menu
-    menuBar_.push_back(node("mnuOptions", mnuOptions, tr("&Options"), {}, {
-        //: Options menu item: the game at half speed
-        node("mnuGrannyMode", mnuGrannyMode, tr("&Granny Mode"),
-             [this] { mnuGrannyMode_Click(*this); }),
-        //: Options submenu: the level (1 to 10) a new round starts at
-        node("mnuStartingLevelRoot", mnuStartingLevelRoot, tr("Starting &level"), {},
-             std::move(levels)),
-        node("mnuBar15", mnuBar15, bar),
-        //: Options menu item: sound on or off
-        node("mnuSound", mnuSound, tr("&Sound effects"),
-             [this] { mnuSound_Click(*this); }),
-        node("mnuBar8", mnuBar8, bar),
-        //: Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.
-        node("mnuBossKeyRoot", mnuBossKeyRoot, tr("'&Boss Key'"), {},
-             std::move(bossKeys)),
-    }));
+    menuBar_.push_back(node("mnuOptions", mnuOptions, tr("&Options"), {}, std::move(options)));
+
     //: Menu
     menuBar_.push_back(node("mnuHelp", mnuHelp, tr("&Help"), {}, {
         //: Help menu item, F1: opens the help page
         node("mnuHowtoPlay", mnuHowtoPlay, tr("&How to Play"),
-             [this] { mnuHowtoPlay_Click(program); }),
+             [this] { mnuHowtoPlay_Click(platform); }),
         node("mnuHelpBar0", mnuHelpBar0, bar),
         //: Help menu item; %1 is the home page's host name
         node("mnuWeb", mnuWeb, tr("&Visit %1").arg(kHomePageHost),
-             [this] { mnuWeb_Click(program); }),
+             [this] { mnuWeb_Click(platform); }),
         //: Help menu item: opens the About box
         node("mnuAbout", mnuAbout, tr("&About Skerrow..."),
-             [this] { mnuAbout_Click(program); }),
+             [this] { mnuAbout_Click(platform, program.frmAbout); }),
     }));
+}
+
+// A check mark is one item; a choice is a submenu of radio items, one Click event for all.
+MenuNode FrmMain::optionNode(const Option &option)
+{
+    MenuItem &item = this->*option.item;
+    if (option.kind == Option::Kind::CheckMark) {
+        item.checkable = true;
+        return node(option.menuName, item, tr(option.caption),
+                    [this, &option] { OptionClick(*this, option, -1); });
+    }
+    std::vector<MenuNode> choices;
+    ControlArray<MenuItem> &items = this->*option.items;
+    for (int i = items.lBound(); i <= items.uBound(); ++i) {
+        items(i).checkable = true;
+        choices.push_back(MenuNode{QLatin1String(option.menuName), &items(i), i,
+                                   [this, &option, i] { OptionClick(*this, option, i); }, {}});
+    }
+    // The submenu is named after its items: mnuBossKeyRoot holds mnuBossKey(0) to (3).
+    const QByteArray rootName = QByteArray(option.menuName) + "Root";
+    return node(rootName.constData(), item, tr(option.caption), {}, std::move(choices));
 }
 
 QString FrmMain::LevelCaption(int level)
@@ -210,7 +206,7 @@ void FrmMain::Form_Load()
     for (int i = imgBottom.lBound() + 1; i <= imgBottom.uBound(); ++i)
         imgBottom(i).setPicture(imgBottom(imgBottom.lBound()).picture);
     platform.windows.showMainWindow();
-    PlaySoundEffect(*this, QStringLiteral("Oink.wav"));
+    program.sounds.PlaySoundEffect(Sound::Oink);
     platform.windows.setFocus(cmdPlay);
 }
 
@@ -222,7 +218,7 @@ void FrmMain::SetPigKind(int slot, int kind)
 
 void FrmMain::lblWeb_Click()
 {
-    skerrow::lblWeb_Click(program);
+    skerrow::lblWeb_Click(platform, lblWeb);
 }
 
 } // namespace skerrow

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/Options.h"
+#include "game/PigKinds.h"
 #include "platform/Controls.h"
+#include "shell/Sounds.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -27,9 +30,10 @@ struct MenuNode {
     bool isSeparator() const { return item && item->caption == QLatin1String("-"); }
 };
 
-// The main window: the play field with its controls, the menu bar, and every event
-// handler of the window. Its controls are the game's state; the screen state is read
-// back from them.
+// The main window: the play field with its controls, the menu bar, and the event handlers
+// of the round (the Options menu's are in Options.cpp, the Hall of Fame's in scores/, the
+// help's and the About box's in shell/). Its controls are the game's state; the screen
+// state is read back from them.
 class FrmMain {
     Q_DECLARE_TR_FUNCTIONS(FrmMain)
 
@@ -40,6 +44,20 @@ public:
     static constexpr unsigned kCyan = 0x00FFFF;
     static constexpr unsigned kRed = 0xFF0000;
     static constexpr unsigned kYellow = 0xFFFF00;
+    // The tick interval at level 0, and how much shorter each level makes it.
+    static constexpr int kBaseInterval = 400;
+    static constexpr int kIntervalPerLevel = 25;
+    static constexpr int kLives = 3;
+    static constexpr int kPointsPerLevel = 150;
+    // A new pig every fifth tick, every seventh in Granny Mode.
+    static constexpr int kLaunchEvery = 5;
+    static constexpr int kGrannyLaunchEvery = 7;
+    static constexpr float kFallPerTick = 16;
+    // How far above the funnel's top a missing rocket pig starts its take-off.
+    static constexpr float kRocketFoldAbove = 20;
+    static constexpr int kBannerMilliseconds = 2000;
+    // The first pig kinds stand on the title screen; the others wait below the field.
+    static constexpr int kTitlePigs = 5;
 
     explicit FrmMain(Program &program);
 
@@ -55,7 +73,7 @@ public:
     Label lblMessage;
     Label lblGameOver;
     Shape shpExplosion;
-    ControlArray<Image> imgStorePig{0, 12};
+    ControlArray<Image> imgStorePig{0, kPigKindCount - 1};
     ControlArray<Label> lblTitle{0, 1};
     Label lblWeb;
     Button cmdPaused;
@@ -65,8 +83,8 @@ public:
     MenuItem mnuGame, mnuNewGame, mnuPause, mnuBar10, mnuHallFame, mnuBar3, mnuExit;
     MenuItem mnuOptions, mnuGrannyMode, mnuStartingLevelRoot, mnuBar15, mnuSound, mnuBar8,
         mnuBossKeyRoot;
-    ControlArray<MenuItem> mnuStartingLevel{1, 10};
-    ControlArray<MenuItem> mnuBossKey{0, 3};
+    ControlArray<MenuItem> mnuStartingLevel{1, kLastLevel};
+    ControlArray<MenuItem> mnuBossKey{0, int(kBossKeys.size()) - 1};
     MenuItem mnuHelp, mnuHowtoPlay, mnuHelpBar0, mnuWeb, mnuAbout;
 
     const std::vector<MenuNode> &menuBar() const { return menuBar_; }
@@ -116,7 +134,7 @@ private:
     // What the pigs did during one tick, applied once every pig has moved.
     struct TickOutcome {
         qint16 points = 0;
-        QString soundName;  // the last one asked for wins
+        Sound sound = Sound::None;  // the last one asked for wins
         bool lifeLost = false;
         bool forceSick = false;
     };
@@ -125,13 +143,14 @@ private:
     void CountDownBanner();
     void AnimateSucker();
     bool MovePig(int slot, TickOutcome &outcome);
-    void RocketTakeOff(int slot, int kind, QString &soundName);
+    void RocketTakeOff(int slot, int kind, Sound &sound);
     bool CatchPig(int kind, TickOutcome &outcome);
-    bool LoseLife(QString &soundName);
-    void AddPoints(qint16 points, QString &soundName);
+    bool LoseLife(Sound &sound);
+    void AddPoints(qint16 points, Sound &sound);
     void LaunchOnCadence(bool forceSick);
 
     void buildMenuBar();
+    MenuNode optionNode(const Option &option);
 
     std::vector<MenuNode> menuBar_;
 };

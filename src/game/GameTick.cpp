@@ -2,12 +2,14 @@
 #include "game/FrmMain.h"
 #include "game/PigKinds.h"
 #include "platform/Platform.h"
-#include "shell/SoundEffects.h"
+#include "game/Program.h"
 
 namespace skerrow {
 
-// The steps run in the design's order: every pig moves before anything it did counts, and
-// a lost last life ends the round before its points.
+// The steps run in the design's order. The pigs move one after the other; what they did
+// counts once all have moved (points, a lost life, the sound), except that a caught bomb
+// ends the tick there and then, and a caught sick pig turns the pigs of the later slots
+// sick before they move. A lost last life ends the round before its points.
 void FrmMain::timMove_Timer()
 {
     if (!timMove.enabled())
@@ -26,12 +28,11 @@ void FrmMain::timMove_Timer()
         if (imgFallPig(i).visible && !MovePig(i, outcome))
             return;
     }
-    if (outcome.lifeLost && !LoseLife(outcome.soundName))
+    if (outcome.lifeLost && !LoseLife(outcome.sound))
         return;
     if (outcome.points != 0)
-        AddPoints(outcome.points, outcome.soundName);
-    if (!outcome.soundName.isEmpty())
-        PlaySoundEffect(*this, outcome.soundName);
+        AddPoints(outcome.points, outcome.sound);
+    program.sounds.PlaySoundEffect(outcome.sound);
 
     LaunchOnCadence(outcome.forceSick);
 }
@@ -42,7 +43,7 @@ void FrmMain::CountDownBanner()
     if (int counter = TagValue(lblMessage.tag); counter != 0) {
         ++counter;
         lblMessage.tag = QString::number(counter);
-        if (counter >= 2000 / timMove.interval()) {
+        if (counter >= kBannerMilliseconds / timMove.interval()) {
             lblMessage.tag = QStringLiteral("0");
             lblMessage.visible = false;
         }
@@ -62,6 +63,7 @@ void FrmMain::AnimateSucker()
             imgBulge.visible = true;
         }
     } else if (imgBulge.visible) {
+        // A bulge and a half a tick: it leaves the hose well before the next catch.
         imgBulge.left -= 1.5f * imgBulge.width;
         if (imgBulge.left + imgBulge.width <= 0)
             imgBulge.visible = false;
@@ -73,8 +75,8 @@ bool FrmMain::MovePig(int slot, TickOutcome &outcome)
 {
     Image &pig = imgFallPig(slot);
     const int kind = TagValue(pig.tag);
-    if (kind > kRocketPig) {
-        RocketTakeOff(slot, kind, outcome.soundName);
+    if (IsTakeOffFrame(kind)) {
+        RocketTakeOff(slot, kind, outcome.sound);
         return true;
     }
 
@@ -82,9 +84,10 @@ bool FrmMain::MovePig(int slot, TickOutcome &outcome)
     const Image &funnel = imgSucker(0);
     const bool overFunnel =
         pig.left + pig.width > funnel.left && pig.left < funnel.left + funnel.width;
-    pig.top += 16;
+    pig.top += kFallPerTick;
 
-    if (pig.top + pig.height + 20 > kCatchLine && !overFunnel && kind == kRocketPig) {
+    // A rocket pig that will miss folds its parachute in the tick before it would land.
+    if (pig.top + pig.height + kRocketFoldAbove > kCatchLine && !overFunnel && kind == kRocketPig) {
         SetPigKind(slot, kRocketFolding);
         return true;
     }
@@ -101,18 +104,21 @@ bool FrmMain::MovePig(int slot, TickOutcome &outcome)
     return true;
 }
 
-// A missed rocket pig folds its parachute, lights its rocket and rises off the top.
-void FrmMain::RocketTakeOff(int slot, int kind, QString &soundName)
+// A missed rocket pig folds its parachute, lights its rocket and rises off the top: each
+// tick shows the next take-off frame, and the last one until the pig is gone.
+void FrmMain::RocketTakeOff(int slot, int kind, Sound &sound)
 {
+    constexpr float kRisePerTick = 50;
+    constexpr float kFlameHeight = 8;  // the pig is gone once only its flame would show
     Image &pig = imgFallPig(slot);
-    if (kind < imgStorePig.uBound())
+    if (IsTakeOffFrame(kind + 1))
         ++kind;
     SetPigKind(slot, kind);
     if (kind >= kRocketIgnition) {
         if (kind == kRocketIgnition)
-            soundName = QStringLiteral("Rocket.wav");
-        pig.top -= 50;
-        if (pig.top + pig.height - 8 < 0)
+            sound = Sound::Rocket;
+        pig.top -= kRisePerTick;
+        if (pig.top + pig.height - kFlameHeight < 0)
             pig.visible = false;
     }
 }
@@ -123,8 +129,8 @@ bool FrmMain::CatchPig(int kind, TickOutcome &outcome)
     const PigKind &rules = kPigKinds[std::size_t(kind)];
     if (rules.points != 0)
         outcome.points = qint16(rules.points);
-    if (rules.catchSound)
-        outcome.soundName = QString::fromLatin1(rules.catchSound);
+    if (rules.catchSound != Sound::None)
+        outcome.sound = rules.catchSound;
 
     switch (kind) {
     case kSuperBonusPig:
@@ -142,7 +148,7 @@ bool FrmMain::CatchPig(int kind, TickOutcome &outcome)
         break;
     case kBombPig:
         SetArrayVisible(imgLives, false, -1, -1);
-        PlaySoundEffect(*this, QStringLiteral("Xplosion.wav"));
+        program.sounds.PlaySoundEffect(Sound::Xplosion);
         PlayExplosion();
         EndGame();
         return false;
@@ -155,36 +161,36 @@ bool FrmMain::CatchPig(int kind, TickOutcome &outcome)
 }
 
 // False when it was the last life and the round is over.
-bool FrmMain::LoseLife(QString &soundName)
+bool FrmMain::LoseLife(Sound &sound)
 {
     --mod.intLives;
     if (mod.intLives < 0) {
-        PlaySoundEffect(*this, QStringLiteral("DingDong.wav"));
+        program.sounds.PlaySoundEffect(Sound::DingDong);
         EndGame();
         return false;
     }
     imgLives(mod.intLives).visible = false;
-    soundName = QStringLiteral("Aargh.wav");
+    sound = Sound::Aargh;
     return true;
 }
 
-// Every 150 points is a level, up to the last one; a new level's fanfare wins over any
+// Every kPointsPerLevel points is a level, up to the last one; a new level's fanfare wins over any
 // other sound, and plain points ding only when nothing else sounds.
-void FrmMain::AddPoints(qint16 points, QString &soundName)
+void FrmMain::AddPoints(qint16 points, Sound &sound)
 {
     mod.lngScore += points;
     lblScore.caption = FormatScore(mod.lngScore);
     const auto level =
-        qint16(RoundHalfEven(ClampValue(mod.lngScore / 150 + 1, 1, mnuStartingLevel.uBound())));
+        qint16(RoundHalfEven(ClampValue(mod.lngScore / kPointsPerLevel + 1, 1, kLastLevel)));
     if (level > mod.intLevel) {
         mod.intLevel = level;
         lblLevel.caption = LevelCaption(mod.intLevel);
         SetGameSpeed();
-        soundName = QStringLiteral("Fanfare.wav");
+        sound = Sound::Fanfare;
         //: Banner when the score reaches the next level (16 px bold, 320 px wide). %1 is 2 to 10.
         ShowMessage(tr("Starting Level %1").arg(mod.intLevel));
-    } else if (soundName.isEmpty()) {
-        soundName = QStringLiteral("Ding.wav");
+    } else if (sound == Sound::None) {
+        sound = Sound::Ding;
     }
 }
 
@@ -202,7 +208,7 @@ void FrmMain::LaunchOnCadence(bool forceSick)
     }
 
     // Read at every tick, so switching Granny Mode changes the cadence at once.
-    intLaunchTick = qint16((intLaunchTick + 1) % (mnuGrannyMode.checked ? 7 : 5));
+    intLaunchTick = qint16((intLaunchTick + 1) % (mnuGrannyMode.checked ? kGrannyLaunchEvery : kLaunchEvery));
 }
 
 } // namespace skerrow

@@ -16,10 +16,11 @@ void FrmMain::LaunchPig(int slot, bool forceSick)
     int kind = kSickPig;
     if (!forceSick) {
         const double r = platform.random.next();
-        kind = int(std::floor(KindsAtLevel(mod.intLevel) * r));
+        const int joined = KindsAtLevel(mod.intLevel);
+        // Level 0, before any round, has no kinds: the first one, as always.
+        kind = joined == 0 ? 0 : JoinedKind(mod.intLevel, int(std::floor(joined * r)));
     }
-    pig.tag = QString::number(kind);
-    pig.setPicture(imgStorePig(TagValue(pig.tag)).picture);
+    SetPigKind(slot, kind);
 
     const Image &hose = imgBottom(imgBottom.lBound());
     for (;;) {

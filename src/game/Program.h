@@ -2,8 +2,8 @@
 
 #include "common/modSkerrow.h"
 #include "game/FrmMain.h"
-
-#include <memory>
+#include "scores/HighScores.h"
+#include "shell/SoundEffects.h"
 
 namespace skerrow {
 
@@ -12,7 +12,8 @@ class FrmHallFame;
 class FrmAbout;
 
 // One run of the program: the shared state, the main window and whichever dialog is
-// loaded. The windowed game and the headless runner both drive exactly this.
+// loaded. The windowed game and the headless runner both drive exactly this; the folders
+// below the game are handed the parts of it they need.
 class Program {
 public:
     explicit Program(Platform &services);
@@ -25,10 +26,16 @@ public:
     Platform &platform;
     ModSkerrow mod;
     FrmMain frmMain;
+    // Plays while the main window's Sound effects item has its check mark.
+    SoundEffects sounds{platform, frmMain.mnuSound};
 
-    // Set while the dialog is loaded, so the end of a round can find an open Hall of Fame.
+    // Each set while its dialog is loaded: the end of a round finds an open Hall of Fame
+    // here, and the runner and the tests tell which dialog is in front.
     FrmHallFame *frmHallFame = nullptr;
     FrmAbout *frmAbout = nullptr;
+
+    // The high-score table's share of the above.
+    HallOfFame hallOfFame{mod, platform, sounds, frmHallFame};
 };
 
 } // namespace skerrow

@@ -30,7 +30,7 @@ void FrmMain::NewGame()
     SetPlayMode(true);
     mod.intSuckerPos = qint16((imgBottom.uBound() + 1) / 2);
     PlaceSucker();
-    mod.intLives = 3;
+    mod.intLives = kLives;
     intLaunchTick = 0;
     mod.lngScore = 0;
     lblScore.caption = QStringLiteral("0");
@@ -60,7 +60,7 @@ void FrmMain::SetPlayMode(bool on)
 void FrmMain::SetGameSpeed()
 {
     const int factor = mnuGrannyMode.checked ? 2 : 1;
-    timMove.setInterval(factor * (400 - 25 * mod.intLevel));
+    timMove.setInterval(factor * (kBaseInterval - kIntervalPerLevel * mod.intLevel));
 }
 
 void FrmMain::PlaceSucker()
@@ -99,13 +99,16 @@ void FrmMain::EndGame()
     mnuPause.checked = false;
     SetPlayMode(false);
     lblGameOver.visible = true;
-    InsertHighScore(program, mod.lngScore);
+    InsertHighScore(program.hallOfFame, mod.lngScore);
 }
 
+// About a second of flashing: each frame is red or, twice as often, yellow.
 void FrmMain::PlayExplosion()
 {
+    constexpr int kFrames = 50;
+    constexpr double kFrameSeconds = 0.02;
     shpExplosion.visible = true;
-    for (int frame = 0; frame < 50; ++frame) {
+    for (int frame = 0; frame < kFrames; ++frame) {
         const int colour = int(platform.random.next() * 3);
         shpExplosion.fillColor = colour != 0 ? kYellow : kRed;
         // Holds the thread without handing control back to the event loop: no tick, key
@@ -114,7 +117,7 @@ void FrmMain::PlayExplosion()
         const double start = platform.clock.secondsSinceMidnight();
         for (;;) {
             const double now = platform.clock.secondsSinceMidnight();
-            if (now >= start + 0.02 || now < start)
+            if (now >= start + kFrameSeconds || now < start)
                 break;
             platform.clock.pause();
         }

@@ -5,18 +5,24 @@
 namespace skerrow {
 
 // The bitmaps of the window's design. The core only needs to know which picture an image
-// holds and how large it is; the front end maps each one to its pixels.
+// holds and how large it is; the front end maps each one to its pixels. The pigs' pictures
+// follow FirstPig, one for each pig kind in the kinds' order; the kinds name them.
 enum class Picture {
     None,
-    Pig0, Pig1, Pig2, Pig3, Pig4, Pig5, Pig6, Pig7, Pig8, Pig9, Pig10, Pig11, Pig12,
     Funnel,
     Gulp,
     Bulge,
     Hose,
     Icon,
+    FirstPig,
 };
 
-constexpr Picture pigPicture(int kind) { return Picture(int(Picture::Pig0) + kind); }
+constexpr Picture pigPicture(int kind) { return Picture(int(Picture::FirstPig) + kind); }
+// The pig kind a picture shows, or -1 for any other picture.
+constexpr int pigKindOf(Picture picture)
+{
+    return picture >= Picture::FirstPig ? int(picture) - int(Picture::FirstPig) : -1;
+}
 
 constexpr QSize pictureSize(Picture picture)
 {

@@ -63,8 +63,9 @@ public:
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Starts the WAV file and returns at once; stops whatever this program was playing.
-    virtual void play(const QString &path) = 0;
+    // Starts the WAV file at a volume from 0 to 1 and returns at once; stops whatever this
+    // program was playing.
+    virtual void play(const QString &path, float volume) = 0;
 };
 
 class DocumentOpener {

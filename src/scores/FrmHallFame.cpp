@@ -1,7 +1,6 @@
 #include "scores/FrmHallFame.h"
 
 #include "common/modSkerrow.h"
-#include "game/Program.h"
 #include "platform/Platform.h"
 #include "scores/HighScores.h"
 #include "shell/SoundEffects.h"
@@ -19,7 +18,7 @@ QString tableCaption()
 
 } // namespace
 
-FrmHallFame::FrmHallFame(Program &program) : program_(program)
+FrmHallFame::FrmHallFame(HallOfFame &hallOfFame) : hallOfFame_(hallOfFame)
 {
     Place(imgHOFIcon, 120, 120, 480, 480);
     Place(lblDesc, 720, 120, 4575, 495);
@@ -47,12 +46,12 @@ void FrmHallFame::load()
 {
     imgHOFIcon.setPicture(Picture::Icon);
     ShowScores();
-    PlaySoundEffect(program_.frmMain, QStringLiteral("Fanfare.wav"));
+    hallOfFame_.sounds.PlaySoundEffect(Sound::Fanfare);
 }
 
 void FrmHallFame::ShowScores()
 {
-    const ModSkerrow &mod = program_.mod;
+    const ModSkerrow &mod = hallOfFame_.mod;
     for (int row = 1; row <= kHighScoreRows; ++row) {
         const bool filled = mod.lngHighScore[row] != 0;
         lblName(row).caption = filled ? mod.strHighName[row] : QString();
@@ -82,8 +81,8 @@ void FrmHallFame::switchToEntry()
 void FrmHallFame::cmdOK_Click()
 {
     if (txtEnterName.visible) {
-        StoreEnteredName(program_.mod, txtEnterName.text);
-        program_.mod.intNewEntry = 0;
+        StoreEnteredName(hallOfFame_.mod, txtEnterName.text);
+        hallOfFame_.mod.intNewEntry = 0;
         ShowScores();
     } else {
         unload();
@@ -92,12 +91,12 @@ void FrmHallFame::cmdOK_Click()
 
 void FrmHallFame::cmdClear_Click()
 {
-    if (program_.platform.messages.show(
+    if (hallOfFame_.platform.messages.show(
             //: Message box (Yes/No) of the Clear scores button
             tr("Are you sure that you want to clear the high score table?"),
             MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
         return;
-    ClearHighScores(program_.mod);
+    ClearHighScores(hallOfFame_.mod);
     ShowScores();
     cmdClear.enabled = false;
 }
@@ -105,8 +104,8 @@ void FrmHallFame::cmdClear_Click()
 void FrmHallFame::queryUnload(bool & /*cancel*/)
 {
     if (txtEnterName.visible)
-        StoreEnteredName(program_.mod, txtEnterName.text);
-    SaveHighScores(program_.mod, program_.platform.store);
+        StoreEnteredName(hallOfFame_.mod, txtEnterName.text);
+    SaveHighScores(hallOfFame_.mod, hallOfFame_.platform.store);
 }
 
 } // namespace skerrow

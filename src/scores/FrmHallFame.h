@@ -8,7 +8,7 @@
 
 namespace skerrow {
 
-class Program;
+struct HallOfFame;
 
 // The Hall of Fame dialog. Places and sizes are in twips (15 to a pixel). It holds no
 // data of its own: it shows and changes the table of the shared state.
@@ -16,11 +16,10 @@ class FrmHallFame : public Form {
     Q_DECLARE_TR_FUNCTIONS(FrmHallFame)
 
 public:
-    static constexpr int kTwipsPerPixel = 15;
     static constexpr int kClientWidth = 5400;
     static constexpr int kClientHeight = 3240;
 
-    explicit FrmHallFame(Program &program);
+    explicit FrmHallFame(HallOfFame &hallOfFame);
 
     QString name() const override { return QStringLiteral("frmHallFame"); }
     void load() override;
@@ -44,7 +43,7 @@ public:
     Button cmdOK;
 
 private:
-    Program &program_;
+    HallOfFame &hallOfFame_;
 };
 
 } // namespace skerrow

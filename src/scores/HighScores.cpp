@@ -1,10 +1,11 @@
 #include "scores/HighScores.h"
 
 #include "common/modSkerrow.h"
-#include "game/Program.h"
 #include "platform/Platform.h"
 #include "scores/FrmHallFame.h"
 #include "settings/Settings.h"
+
+#include <QCoreApplication>
 
 namespace skerrow {
 
@@ -26,12 +27,12 @@ void writeScore(SettingsStore &store, const QString &key, const QString &value)
     WriteSetting(store, kHighScores, key, value, true, true);
 }
 
-void showHallOfFame(Program &program)
+void showHallOfFame(HallOfFame &hallOfFame)
 {
-    FrmHallFame dialog(program);
-    program.frmHallFame = &dialog;
-    program.platform.dialogs.showModal(dialog);
-    program.frmHallFame = nullptr;
+    FrmHallFame dialog(hallOfFame);
+    hallOfFame.frmHallFame = &dialog;
+    hallOfFame.platform.dialogs.showModal(dialog);
+    hallOfFame.frmHallFame = nullptr;
 }
 
 } // namespace
@@ -41,14 +42,14 @@ void LoadHighScores(ModSkerrow &mod, SettingsStore &store)
     // Stored values are not trusted: a hand-edited file may hold anything.
     for (int row = 1; row <= kHighScoreRows; ++row) {
         mod.strHighName[row] = readScore(store, nameKey(row)).left(kMaxNameLength);
-        const double score = ParseNumber(readScore(store, scoreKey(row)), 0, 0, 2000000000);
+        const double score = ParseNumber(readScore(store, scoreKey(row)), 0, 0, kHighestScore);
         mod.lngHighScore[row] = qint32(RoundHalfEven(score));
     }
 }
 
-void InsertHighScore(Program &program, qint32 score)
+void InsertHighScore(HallOfFame &hallOfFame, qint32 score)
 {
-    ModSkerrow &mod = program.mod;
+    ModSkerrow &mod = hallOfFame.mod;
     mod.intNewEntry = 1;
     while (mod.intNewEntry <= kHighScoreRows && mod.lngHighScore[mod.intNewEntry] >= score)
         ++mod.intNewEntry;
@@ -63,22 +64,23 @@ void InsertHighScore(Program &program, qint32 score)
 
     // The round can end while the dialog is already open from the menu: that dialog takes
     // the name instead of a second one on top of it.
-    if (program.frmHallFame) {
-        program.frmHallFame->switchToEntry();
+    if (hallOfFame.frmHallFame) {
+        hallOfFame.frmHallFame->switchToEntry();
         return;
     }
-    showHallOfFame(program);
+    showHallOfFame(hallOfFame);
 }
 
-void mnuHallFame_Click(Program &program)
+void mnuHallFame_Click(HallOfFame &hallOfFame)
 {
-    if (program.mod.lngHighScore[1] != 0) {
-        program.mod.intNewEntry = 0;
-        showHallOfFame(program);
+    if (hallOfFame.mod.lngHighScore[1] != 0) {
+        hallOfFame.mod.intNewEntry = 0;
+        showHallOfFame(hallOfFame);
     } else {
-        //: Message box when the Hall of Fame is opened and no score is stored yet
-        program.platform.messages.show(FrmMain::tr("The high score table is currently empty."),
-                                       MsgIcon::Information, MsgButtons::Ok);
+        hallOfFame.platform.messages.show(
+            //: Message box when the Hall of Fame is opened and no score is stored yet
+            QCoreApplication::translate("FrmMain", "The high score table is currently empty."),
+            MsgIcon::Information, MsgButtons::Ok);
     }
 }
 

@@ -4,18 +4,31 @@
 
 namespace skerrow {
 
-class Program;
+class FrmHallFame;
 class SettingsStore;
+class SoundEffects;
 struct ModSkerrow;
+struct Platform;
 
 inline constexpr int kMaxNameLength = 20;
+// The highest score the table keeps; a stored one above it is taken as this.
+inline constexpr qint32 kHighestScore = 2000000000;
+
+// What the high-score table and its dialog take from the program: the shared state, the
+// services, the sounds, and the program's slot that holds the dialog while it is loaded.
+struct HallOfFame {
+    ModSkerrow &mod;
+    Platform &platform;
+    const SoundEffects &sounds;
+    FrmHallFame *&frmHallFame;
+};
 
 // Reads the table once per run; part of the main window's Load event.
 void LoadHighScores(ModSkerrow &mod, SettingsStore &store);
 // The last step of the end of a round: puts a qualifying score in its row and asks for
 // the player's name.
-void InsertHighScore(Program &program, qint32 score);
-void mnuHallFame_Click(Program &program);
+void InsertHighScore(HallOfFame &hallOfFame, qint32 score);
+void mnuHallFame_Click(HallOfFame &hallOfFame);
 
 void StoreEnteredName(ModSkerrow &mod, const QString &text);
 void ClearHighScores(ModSkerrow &mod);

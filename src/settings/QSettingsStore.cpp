@@ -59,7 +59,8 @@ std::unique_ptr<QSettings> QSettingsStore::open() const
 {
     if (!iniFile_.isEmpty())
         return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kTitle, kTitle);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kSettingsName,
+                                       kSettingsName);
 }
 
 QString QSettingsStore::fileName() const

@@ -1,19 +1,22 @@
 #include "shell/Documents.h"
 
 #include "common/modSkerrow.h"
-#include "game/Program.h"
+#include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "shell/FrmAbout.h"
 
+#include <QCoreApplication>
+
 namespace skerrow {
 
-bool OpenDocument(Program &program, const QString &target)
+bool OpenDocument(Platform &platform, const QString &target)
 {
-    if (program.platform.documents.open(target))
+    if (platform.documents.open(target))
         return true;
-    //: Message box when the help page or the home page cannot be opened
-    program.platform.messages.show(FrmMain::tr("Sorry, your web browser could not be loaded."),
-                                   MsgIcon::Exclamation, MsgButtons::Ok);
+    platform.messages.show(
+        //: Message box when the help page or the home page cannot be opened
+        QCoreApplication::translate("FrmMain", "Sorry, your web browser could not be loaded."),
+        MsgIcon::Exclamation, MsgButtons::Ok);
     return false;
 }
 
@@ -24,28 +27,27 @@ QString HomePageAddress()
     return QStringLiteral("https://") + kHomePageHost;
 }
 
-void mnuHowtoPlay_Click(Program &program)
+void mnuHowtoPlay_Click(Platform &platform)
 {
-    OpenDocument(program, JoinPath(program.platform.windows.programFolder(),
-                                   QStringLiteral("Help.htm")));
+    OpenDocument(platform, JoinPath(platform.windows.programFolder(), QStringLiteral("Help.htm")));
 }
 
-void mnuWeb_Click(Program &program)
+void mnuWeb_Click(Platform &platform)
 {
-    OpenDocument(program, HomePageAddress());
+    OpenDocument(platform, HomePageAddress());
 }
 
-void lblWeb_Click(Program &program)
+void lblWeb_Click(Platform &platform, const Label &lblWeb)
 {
-    OpenDocument(program, QStringLiteral("https://") + program.frmMain.lblWeb.caption);
+    OpenDocument(platform, QStringLiteral("https://") + lblWeb.caption);
 }
 
-void mnuAbout_Click(Program &program)
+void mnuAbout_Click(Platform &platform, FrmAbout *&slot)
 {
     FrmAbout dialog;
-    program.frmAbout = &dialog;
-    program.platform.dialogs.showModal(dialog);
-    program.frmAbout = nullptr;
+    slot = &dialog;
+    platform.dialogs.showModal(dialog);
+    slot = nullptr;
 }
 
 } // namespace skerrow

@@ -4,17 +4,21 @@
 
 namespace skerrow {
 
-class Program;
+class FrmAbout;
+struct Label;
+struct Platform;
 
 // Hands a file or web address to the desktop's default handler; tells the player when
 // that failed.
-bool OpenDocument(Program &program, const QString &target);
+bool OpenDocument(Platform &platform, const QString &target);
 
 QString HomePageAddress();
 
-void mnuHowtoPlay_Click(Program &program);
-void mnuWeb_Click(Program &program);
-void lblWeb_Click(Program &program);
-void mnuAbout_Click(Program &program);
+void mnuHowtoPlay_Click(Platform &platform);
+void mnuWeb_Click(Platform &platform);
+// The link label shows the host it opens.
+void lblWeb_Click(Platform &platform, const Label &lblWeb);
+// slot holds the About box while it is loaded.
+void mnuAbout_Click(Platform &platform, FrmAbout *&slot);
 
 } // namespace skerrow

@@ -1,22 +1,20 @@
 #include "shell/SoundEffects.h"
 
 #include "common/modSkerrow.h"
-#include "game/FrmMain.h"
+#include "platform/Controls.h"
 #include "platform/Platform.h"
+
+#include <QString>
 
 namespace skerrow {
 
-const QStringList kSoundFiles = {
-    QStringLiteral("Oink.wav"),     QStringLiteral("Rocket.wav"),  QStringLiteral("Jingle.wav"),
-    QStringLiteral("Coughing.wav"), QStringLiteral("Aargh.wav"),   QStringLiteral("Xplosion.wav"),
-    QStringLiteral("DingDong.wav"), QStringLiteral("Fanfare.wav"), QStringLiteral("Ding.wav"),
-};
-
-void PlaySoundEffect(FrmMain &form, const QString &name)
+void SoundEffects::PlaySoundEffect(Sound sound) const
 {
-    if (!form.mnuSound.checked)
+    if (!on_.checked || sound == Sound::None)
         return;
-    form.platform.sound.play(JoinPath(form.platform.windows.programFolder(), name));
+    const SoundFile &row = SoundRow(sound);
+    platform_.sound.play(JoinPath(platform_.windows.programFolder(), QString::fromLatin1(row.file)),
+                         row.volume);
 }
 
 } // namespace skerrow

@@ -1,16 +1,24 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "shell/Sounds.h"
 
 namespace skerrow {
 
-class FrmMain;
+struct MenuItem;
+struct Platform;
 
-// The game's sound files, all in the program's folder.
-extern const QStringList kSoundFiles;
+// The game's sound effects, played while the Sound effects check mark is on. The main
+// window owns that check mark; whoever plays a sound is handed this.
+class SoundEffects {
+public:
+    SoundEffects(Platform &platform, const MenuItem &soundOn) : platform_(platform), on_(soundOn) {}
 
-// Starts a sound from the program's folder if sound effects are on, and returns at once.
-void PlaySoundEffect(FrmMain &form, const QString &name);
+    // Starts the sound's file from the program's folder and returns at once.
+    void PlaySoundEffect(Sound sound) const;
+
+private:
+    Platform &platform_;
+    const MenuItem &on_;
+};
 
 } // namespace skerrow

@@ -428,7 +428,7 @@ double Simulator::secondsSinceMidnight()
     return now;
 }
 
-void Simulator::play(const QString &path)
+void Simulator::play(const QString &path, float /*volume*/)
 {
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     emitLine(QStringLiteral("sound ") + path.mid(slash + 1));

@@ -69,7 +69,7 @@ public:
 
     double secondsSinceMidnight() override;
 
-    void play(const QString &path) override;
+    void play(const QString &path, float volume) override;
     bool open(const QString &target) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "sim/StateDump.h"
 
 #include "common/modSkerrow.h"
+#include "game/Options.h"
 #include "game/Program.h"
 #include "scores/FrmHallFame.h"
 #include "settings/MemorySettingsStore.h"
@@ -234,12 +235,17 @@ QString DumpState(const Program &program, const MemorySettingsStore &store, cons
     json.key("menus").beginObject();
     json.key("mnuPause").beginObject().key("enabled").value(f.mnuPause.enabled);
     json.key("checked").value(f.mnuPause.checked).endObject();
-    json.key("mnuGrannyMode").value(f.mnuGrannyMode.checked);
-    json.key("mnuSound").value(f.mnuSound.checked);
-    json.key("mnuStartingLevel");
-    checkedIndexes(json, f.mnuStartingLevel);
-    json.key("mnuBossKey");
-    checkedIndexes(json, f.mnuBossKey);
+    // Every option: the check marks first, then the choices' checked items.
+    for (const Option &option : kOptions) {
+        if (option.kind == Option::Kind::CheckMark)
+            json.key(option.menuName).value((f.*option.item).checked);
+    }
+    for (const Option &option : kOptions) {
+        if (option.kind == Option::Kind::Choice) {
+            json.key(option.menuName);
+            checkedIndexes(json, f.*option.items);
+        }
+    }
     json.endObject();
 
     json.key("highScores").beginArray();

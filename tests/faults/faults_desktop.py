@@ -15,8 +15,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop import (CYAN, Game, Recording, require_desktop, scramble,  # noqa: E402,F401
                      screenshot, settings_file, wait_for, write_settings)
 
-SOUNDS = ["Oink.wav", "Rocket.wav", "Jingle.wav", "Coughing.wav", "Aargh.wav", "Xplosion.wav",
-          "DingDong.wav", "Fanfare.wav", "Ding.wav"]
 BROWSER_MESSAGE = "Sorry, your web browser could not be loaded."
 HALL_OF_FAME = "Skerrow Hall of Fame"
 
@@ -27,7 +25,9 @@ def program_folder(build_bin, without=(), extra=None):
     so the game takes this folder as its own."""
     folder = tempfile.mkdtemp(prefix="skerrow-program-")
     atexit.register(shutil.rmtree, folder, True)  # a copy of the executable is big
-    for name in ["skerrow", *SOUNDS, "Help.htm"]:
+    # The sounds are whatever the build put beside the game (the files its table names).
+    sounds = [name for name in os.listdir(build_bin) if name.endswith(".wav")]
+    for name in ["skerrow", *sounds, "Help.htm"]:
         source = os.path.join(build_bin, name)
         if name not in without and os.path.exists(source):
             shutil.copy2(source, folder)

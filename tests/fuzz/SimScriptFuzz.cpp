@@ -3,6 +3,7 @@
 // game's state in range at every step and the same output every time.
 #include "FuzzCheck.h"
 
+#include "game/PigKinds.h"
 #include "game/Program.h"
 #include "settings/Settings.h"
 #include "sim/Simulator.h"
@@ -58,19 +59,20 @@ void checkState(const Simulator &sim, const std::string &nextLine)
     const ModSkerrow &mod = sim.program().mod;
     const FrmMain &frmMain = sim.program().frmMain;
     const QString where = QString::fromStdString(nextLine);
-    Require(mod.intLevel >= 0 && mod.intLevel <= 10, "level 0 to 10", where);
-    Require(mod.intLives >= -1 && mod.intLives <= 3, "lives -1 (round over) to 3", where);
+    Require(mod.intLevel >= 0 && mod.intLevel <= kLastLevel, "level 0 to the last", where);
+    Require(mod.intLives >= -1 && mod.intLives <= FrmMain::kLives, "lives -1 (round over) to 3", where);
     Require(mod.lngScore >= 0, "score not negative", where);
-    Require(mod.intStartLevel >= 0 && mod.intStartLevel <= 10, "starting level 0 to 10", where);
-    Require(mod.intBossKey >= 0 && mod.intBossKey <= 127, "boss key 0 to 127", where);
+    Require(mod.intStartLevel >= 0 && mod.intStartLevel <= kLastLevel, "starting level 0 to the last",
+            where);
+    Require(mod.intBossKey >= 0 && mod.intBossKey <= kHighestKeyCode, "boss key 0 to 127", where);
     for (int slot = frmMain.imgFallPig.lBound(); slot <= frmMain.imgFallPig.uBound(); ++slot) {
         const QString tag = frmMain.imgFallPig(slot).tag;
-        Require(tag.isEmpty() || (TagValue(tag) >= 0 && TagValue(tag) <= 12), "pig kinds 0 to 12",
-                where);
+        Require(tag.isEmpty() || (TagValue(tag) >= 0 && TagValue(tag) < kPigKindCount),
+                "a pig kind of the kinds' table", where);
     }
-    for (int row = 1; row <= 5; ++row) {
-        Require(mod.strHighName[row].size() <= 20, "names of at most 20 characters", where);
-        Require(mod.lngHighScore[row] >= 0 && mod.lngHighScore[row] <= 2000000000,
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        Require(mod.strHighName[row].size() <= kMaxNameLength, "names of at most 20 characters", where);
+        Require(mod.lngHighScore[row] >= 0 && mod.lngHighScore[row] <= kHighestScore,
                 "scores 0 to 2,000,000,000", where);
     }
 }

@@ -277,7 +277,7 @@ int main(int argc, char *argv[])
             shoot(dialog, QStringLiteral("about"));
             buttonOf(dialog, tr("FrmAbout", "OK"))->click();
         });
-        mnuAbout_Click(game.program());
+        form.clickMenu(QStringLiteral("mnuAbout"));
 
         // The boss key's message names the key as the menu does.
         whenModal([](QWidget *box) {
@@ -296,7 +296,7 @@ int main(int argc, char *argv[])
         form.clickMenu(QStringLiteral("mnuBossKey"), 2);
 
         // F1: the help page in the same language, English where there is none.
-        mnuHowtoPlay_Click(game.program());
+        form.clickMenu(QStringLiteral("mnuHowtoPlay"));
         auto *poll = new QTimer(&app);
         QObject::connect(poll, &QTimer::timeout, &app, [&app, &opened, poll, waited = 0]() mutable {
             QFile log(opened);

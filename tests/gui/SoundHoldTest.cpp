@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     QElapsedTimer held;
     // Give the sound thread a moment to load the file, as the game has during its title.
     QTimer::singleShot(700, [&] {
-        PlaySoundEffect(form, QStringLiteral("Xplosion.wav"));
+        game.program().sounds.PlaySoundEffect(Sound::Xplosion);
         held.start();
         form.PlayExplosion();
         std::printf("held the UI thread for %lld ms\n", static_cast<long long>(held.elapsed()));

@@ -20,5 +20,9 @@ if(NOT actual STREQUAL expected)
   get_filename_component(actual_name ${actual_file} NAME)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${actual_name} "${actual}")
   execute_process(COMMAND diff -u ${expected_file} ${CMAKE_CURRENT_BINARY_DIR}/${actual_name})
+  # A state line is one long JSON object: name the fields that moved.
+  get_filename_component(here ${CMAKE_CURRENT_LIST_FILE} DIRECTORY)
+  execute_process(COMMAND ${PYTHON} ${here}/state_diff.py ${expected_file}
+                          ${CMAKE_CURRENT_BINARY_DIR}/${actual_name})
   message(FATAL_ERROR "output differs from ${expected_file}")
 endif()

@@ -1,6 +1,7 @@
 #include "SoakChecks.h"
 
 #include "common/modSkerrow.h"
+#include "game/PigKinds.h"
 #include "game/Program.h"
 #include "scores/FrmHallFame.h"
 #include "scores/HighScores.h"
@@ -27,12 +28,7 @@ constexpr float kCatchLine = FrmMain::kCatchLine;
 
 int levelForScore(qint32 score)
 {
-    return int(ClampValue(score / 150 + 1, 1, 10));
-}
-
-int kindsAtLevel(int level)
-{
-    return int(ClampValue(level + 3, 1, 10));
+    return int(ClampValue(score / FrmMain::kPointsPerLevel + 1, 1, kLastLevel));
 }
 
 int residue16(float top)
@@ -55,15 +51,15 @@ bool topAllowed(int kind, float top)
         return false;
     const int t = int(top);
     switch (kind) {
-    case 10: return t == 96 || t == 112;
-    case 11: return t == 46 || t == 62;
-    case 12: return t == -4 || t == 12 || t == -54 || t == -38;
+    case kRocketFolding: return t == 96 || t == 112;
+    case kRocketIgnition: return t == 46 || t == 62;
+    case kRocketIgnition + 1: return t == -4 || t == 12 || t == -54 || t == -38;
     default: break;
     }
     if (residue16(top) == 0)
-        return t >= -80 && (t <= 96 || (kind == 5 && t == 112));
+        return t >= -80 && (t <= 96 || (kind == kSickPig && t == 112));
     const int r = residue16(top);
-    return kind == 5 && (r == 10 || r == 12 || r == 14) && t >= -54 && top + 80 <= kCatchLine;
+    return kind == kSickPig && (r == 10 || r == 12 || r == 14) && t >= -54 && top + 80 <= kCatchLine;
 }
 
 QString checkSlots(const FrmMain &f, const ModSkerrow &m)
@@ -76,14 +72,14 @@ QString checkSlots(const FrmMain &f, const ModSkerrow &m)
         ++inPlay;
         const int kind = TagValue(pig.tag);
         const int column = (int(pig.left) + 24) / 32;
-        RULE_AT(i, pig.tag == QString::number(kind) && kind >= 0 && kind <= 12);
+        RULE_AT(i, pig.tag == QString::number(kind) && kind >= 0 && kind < kPigKindCount);
         RULE_AT(i, pig.picture == f.imgStorePig(kind).picture);
         RULE_AT(i, pig.width == 48 && pig.height == 80);
         RULE_AT(i, isWhole(pig.left) && pig.left == 32 * column - 24 && column >= 1 && column <= 7);
         RULE_AT(i, topAllowed(kind, pig.top));
-        // Kinds come from the level of the round so far, which never falls; rockets only
-        // from kind 9.
-        RULE_AT(i, kind > 9 ? m.intLevel >= 7 : kind < kindsAtLevel(m.intLevel));
+        // Kinds come from the level of the round so far, which never falls; the take-off
+        // frames only from the rocket pig.
+        RULE_AT(i, HasJoined(IsTakeOffFrame(kind) ? kRocketPig : kind, m.intLevel));
         // A pig is launched clear of the column of every pig in play and of both
         // neighbours; nothing moves a pig sideways afterwards, so every two pigs in play
         // stand at least two columns apart.
@@ -207,7 +203,7 @@ QString CheckGameState(const Program &program)
     RULE(!f.shpExplosion.visible);
     RULE(f.lblTitle(1).visible == title && f.lblWeb.visible == title);
     for (int k = f.imgStorePig.lBound(); k <= f.imgStorePig.uBound(); ++k)
-        RULE_AT(k, f.imgStorePig(k).visible == (title && k <= 4));
+        RULE_AT(k, f.imgStorePig(k).visible == (title && k < FrmMain::kTitlePigs));
     RULE(f.intLaunchTick >= 0 && f.intLaunchTick <= 6);
 
     if (QString broken = checkOptions(f, m); !broken.isEmpty())

@@ -73,7 +73,7 @@ TEST(SoakChecks, CatchEachBrokenState)
              p.frmMain.SetPigKind(1, 10);
              p.frmMain.imgFallPig(1).top = 96;
          },
-         "intLevel >= 7"},
+         "HasJoined"},
         {"the timer running while paused", [](Program &p) { p.frmMain.mnuPause.checked = true; },
          "running =="},
         {"the Paused button over a running round",

@@ -3,6 +3,8 @@
 #include "SoakChecks.h"
 
 #include "common/modSkerrow.h"
+#include "game/Options.h"
+#include "game/PigKinds.h"
 #include "game/Program.h"
 #include "scores/FrmHallFame.h"
 #include "scores/HighScores.h"
@@ -38,10 +40,9 @@ const QString kNoBrowser = QStringLiteral("Sorry, your web browser could not be 
 const QString kBossKeyTail = QStringLiteral(
     " key has now been set up as the 'boss key'. When you are supposed to be working and your "
     "boss walks into the room, simply press this key and the game will quickly be minimised.");
-const QString kOptions = QStringLiteral("Options");
+const QString kOptionsSection = QStringLiteral("Options");
 const QString kHighScores = QStringLiteral("High Scores");
 
-constexpr int kBossKeyCodes[] = {0, 16, 66, 122};
 const char *const kBossKeyNames[] = {"None", "Shift", "Letter B", "F11"};
 
 using Section = std::map<QString, QString>;
@@ -56,13 +57,14 @@ struct Window {
 // What the last line fed was meant to do, so its effect can be checked.
 enum class Act {
     Other, Start, Tick, TickBurst, KeyLeft, KeyRight, KeyBoss, KeyOther, ClickPlay,
-    MenuNewGame, Pause, ClickPaused, Minimize, Restore, Granny, Sound, StartLevel, BossKey,
+    MenuNewGame, Pause, ClickPaused, Minimize, Restore, Option,
     AnswerYes, AnswerNo, AnswerOk, Type, HallFameOK, HallFameClose, Quit,
 };
 
 struct Fed {
     Act act = Act::Other;
     int arg = 0;
+    int item = -1;    // the item of an option's choice, -1 for a check mark
     QString text;     // typed name
     QString boxText;  // the message box an answer went to
 };
@@ -72,11 +74,12 @@ struct Table {
     std::array<qint32, 6> scores{};
 };
 
-// What catching or missing each launched kind does to the round, by kind 0 to 9.
-constexpr int kPoints[] = {1, 2, 5, 10, 25, 0, 3, 0, 0, 7};
-constexpr bool kCostsLifeIfMissed[] = {true,  true, true,  true,  true,
-                                       false, true, false, false, false};
-constexpr int kSick = 5, kSkull = 7, kBomb = 8, kRocket = 9;
+// What catching or missing a kind does to the round comes from the kinds' table; what the
+// special kinds do is the soak's own knowledge.
+constexpr int kSick = kSickPig, kSkull = kSkullPig, kBomb = kBombPig, kRocket = kRocketPig;
+
+int points(int kind) { return kPigKinds[std::size_t(kind)].points; }
+bool costsLifeIfMissed(int kind) { return kPigKinds[std::size_t(kind)].costsLifeIfMissed; }
 
 // The parts of the game one event may change, taken between events.
 struct Snapshot {
@@ -101,6 +104,8 @@ struct Snapshot {
     bool sound = false;
     int startLevel = 0;
     int bossKey = 0;
+    // Each option as kOptions lists them: a check mark 0 or 1, a choice its number.
+    std::vector<int> options;
     QString banner;
     QString bannerTag;
     struct Slot {
@@ -131,7 +136,7 @@ TickOutcome ExpectedTick(const Snapshot &b)
     for (std::size_t i = 0; i < 3; ++i) {
         const auto &pig = b.pigs[i];
         const int kind = kinds[i];
-        if (!pig.visible || kind > 9)
+        if (!pig.visible || IsTakeOffFrame(kind))
             continue;
         const bool over = pig.left + 48 > funnel && pig.left < funnel + 64;
         const float top = pig.top + 16;
@@ -140,11 +145,11 @@ TickOutcome ExpectedTick(const Snapshot &b)
         if (top + 80 <= 184)
             continue;
         if (!over) {
-            outcome.lifeLost = outcome.lifeLost || kCostsLifeIfMissed[kind];
+            outcome.lifeLost = outcome.lifeLost || costsLifeIfMissed(kind);
             continue;
         }
-        if (kPoints[kind] != 0)
-            outcome.points = kPoints[kind];
+        if (points(kind) != 0)
+            outcome.points = points(kind);
         if (kind == kSick)
             kinds.fill(kSick);
         if (kind == kSkull)
@@ -326,6 +331,9 @@ private:
         s.sound = f.mnuSound.checked;
         s.startLevel = m.intStartLevel;
         s.bossKey = m.intBossKey;
+        for (const Option &option : kOptions)
+            s.options.push_back(option.kind == Option::Kind::CheckMark ? int((f.*option.item).checked)
+                                                                        : int(m.*option.held));
         s.banner = f.lblMessage.caption;
         s.bannerTag = f.lblMessage.tag;
         for (int i = 0; i < 3; ++i) {
@@ -565,37 +573,15 @@ private:
             require(n.enteredText == fed_.text.left(kMaxNameLength),
                     "the name box keeps 20 characters");
             break;
-        case Act::Granny:
-            require(n.granny != b.granny, "Granny Mode toggles");
-            saveOption("Granny Mode", n.granny ? QStringLiteral("True") : QStringLiteral("False"));
+        case Act::Option:
+            checkOption(b, n);
             break;
-        case Act::Sound:
-            require(n.sound != b.sound, "sound effects toggle");
-            saveOption("Sound", n.sound ? QStringLiteral("True") : QStringLiteral("False"));
-            break;
-        case Act::StartLevel:
-            require(n.startLevel == fed_.arg, "the starting level is the one chosen");
-            require(n.level == b.level, "a starting level waits for the next round");
-            saveOption("Starting Level", QString::number(fed_.arg));
-            break;
-        case Act::BossKey: {
-            const auto index = std::size_t(fed_.arg);
-            require(n.bossKey == kBossKeyCodes[index], "the boss key is the one chosen");
-            if (index == 0) {
-                require(stack_.empty(), "choosing no boss key says nothing");
-                saveOption("Boss Key", QStringLiteral("0"));
-            } else {
-                require(!stack_.empty()
-                            && stack_.back().text
-                                   == QStringLiteral("The ") + QLatin1String(kBossKeyNames[index])
-                                          + kBossKeyTail,
-                        "a boss key explains itself");
-            }
-            break;
-        }
         case Act::AnswerOk:
-            if (fed_.boxText.endsWith(kBossKeyTail))
-                saveOption("Boss Key", QString::number(n.bossKey));
+            // An option whose click asks something is saved once the question is answered.
+            if (pendingOption_ >= 0 && fed_.boxText.endsWith(kBossKeyTail)) {
+                saveOption(kOptions[std::size_t(pendingOption_)], n);
+                pendingOption_ = -1;
+            }
             break;
         default:
             break;
@@ -628,10 +614,49 @@ private:
                && n.launchTick == b.launchTick && n.bannerTag == b.bannerTag;
     }
 
-    void saveOption(const char *key, const QString &value)
+    // Every option: a check mark turns over, a choice takes the chosen item's number; each is
+    // saved at once (after its question, if it asks one). Then what the option does.
+    void checkOption(const Snapshot &b, const Snapshot &n)
     {
-        if (!storeFailing_)
-            savedOptions_[QString::fromLatin1(key)] = value;
+        const auto row = std::size_t(fed_.arg);
+        const Option &option = kOptions[row];
+        const FrmMain &f = sim_->program().frmMain;
+        if (option.kind == Option::Kind::CheckMark) {
+            require(n.options[row] == 1 - b.options[row], "a check-mark option turns over");
+        } else {
+            const MenuItem &item = (f.*option.items)(fed_.item);
+            require(n.options[row] == option.itemValue(item, fed_.item),
+                    "a choice takes the number of the item chosen");
+        }
+        for (std::size_t other = 0; other < kOptions.size(); ++other)
+            require(other == row || n.options[other] == b.options[other],
+                    "choosing one option leaves the others");
+
+        const QString key = QLatin1String(option.key);
+        if (key == QLatin1String("Starting Level"))
+            require(n.level == b.level, "a starting level waits for the next round");
+        if (key == QLatin1String("Boss Key") && fed_.item != 0) {
+            require(!stack_.empty()
+                        && stack_.back().text
+                               == QStringLiteral("The ") + QLatin1String(kBossKeyNames[fed_.item])
+                                      + kBossKeyTail,
+                    "a boss key explains itself");
+            pendingOption_ = int(row);
+            return;
+        }
+        require(stack_.size() == stackBefore_, "an option that asks nothing opens nothing");
+        saveOption(option, n);
+    }
+
+    void saveOption(const Option &option, const Snapshot &n)
+    {
+        if (storeFailing_)
+            return;
+        const int value = n.options[std::size_t(&option - kOptions.data())];
+        savedOptions_[QLatin1String(option.key)] =
+            option.kind == Option::Kind::CheckMark
+                ? (value != 0 ? QStringLiteral("True") : QStringLiteral("False"))
+                : QString::number(value);
     }
 
     // The store holds exactly what the game wrote while the store worked: the options as
@@ -644,8 +669,8 @@ private:
             return it == sections.end() ? Section{} : it->second;
         };
         for (const auto &[name, keys] : sections)
-            require(name == kOptions || name == kHighScores, "the game writes two sections only");
-        require(section(kOptions) == savedOptions_, "the options read back as written");
+            require(name == kOptionsSection || name == kHighScores, "the game writes two sections only");
+        require(section(kOptionsSection) == savedOptions_, "the options read back as written");
         Section unscrambled;
         for (const auto &[key, value] : section(kHighScores))
             unscrambled[key] = ScrambleText(value);
@@ -733,7 +758,36 @@ private:
     {
         fed_.act = a;
         fed_.arg = arg;
+        fed_.item = -1;
         return line;
+    }
+
+    // Any item of any option, as the Options menu offers them.
+    QString chooseOption(int row)
+    {
+        const Option &option = kOptions[std::size_t(row)];
+        const QString line = QStringLiteral("menu ") + QLatin1String(option.menuName);
+        stackBefore_ = stack_.size();
+        if (option.kind == Option::Kind::CheckMark)
+            return act(Act::Option, line, row);
+        const ControlArray<MenuItem> &items = sim_->program().frmMain.*option.items;
+        const int index = uniform(items.lBound(), items.uBound());
+        act(Act::Option, line, row);
+        fed_.item = index;
+        return line + QStringLiteral(" %1").arg(index);
+    }
+
+    QString chooseBossKey(int index)
+    {
+        for (std::size_t row = 0; row < kOptions.size(); ++row) {
+            if (kOptions[row].items == &FrmMain::mnuBossKey) {
+                stackBefore_ = stack_.size();
+                act(Act::Option, {}, int(row));
+                fed_.item = index;
+                return QStringLiteral("menu mnuBossKey %1").arg(index);
+            }
+        }
+        return {};
     }
 
     QString choose()
@@ -942,7 +996,7 @@ private:
             double value = -0.01 * std::abs(p - pos);
             for (const Image &pig : f.imgFallPig) {
                 const int kind = TagValue(pig.tag);
-                if (!pig.visible || kind > 9)
+                if (!pig.visible || IsTakeOffFrame(kind))
                     continue;
                 const bool over = pig.left + 48 > 32 * p && pig.left < 32 * p + 64;
                 if (!over)
@@ -964,10 +1018,10 @@ private:
         double value = 0;
         for (const Image &pig : f.imgFallPig) {
             const int kind = TagValue(pig.tag);
-            if (!pig.visible || kind > 9 || pig.top + 16 + 80 <= 184)
+            if (!pig.visible || IsTakeOffFrame(kind) || pig.top + 16 + 80 <= 184)
                 continue;
             const bool over = pig.left + 48 > 32 * p && pig.left < 32 * p + 64;
-            value += over ? weight(kind) : kCostsLifeIfMissed[kind] ? -2 : 0;
+            value += over ? weight(kind) : costsLifeIfMissed(kind) ? -2 : 0;
         }
         return value;
     }
@@ -1034,10 +1088,8 @@ private:
         case 2: return act(Act::Quit, QStringLiteral("close frmMain"));
         case 3: return QStringLiteral("menu mnuHallFame");
         case 4: return QStringLiteral("menu mnuAbout");
-        case 5: {
-            const int index = uniform(1, 3);
-            return act(Act::BossKey, QStringLiteral("menu mnuBossKey %1").arg(index), index);
-        }
+        case 5:
+            return chooseBossKey(uniform(1, int(kBossKeys.size()) - 1));
         default:
             return QStringLiteral("menu mnuHowtoPlay");  // a window only while opening fails
         }
@@ -1087,18 +1139,10 @@ private:
             return chance(0.5) ? QStringLiteral("menu mnuHowtoPlay")
                                : QStringLiteral("menu mnuWeb");
         case 12:
-            return act(Act::Granny, QStringLiteral("menu mnuGrannyMode"));
-        case 13: {
-            const int level = uniform(1, 10);
-            return act(Act::StartLevel, QStringLiteral("menu mnuStartingLevel %1").arg(level),
-                       level);
-        }
+        case 13:
         case 14:
-            return act(Act::Sound, QStringLiteral("menu mnuSound"));
-        case 15: {
-            const int index = uniform(0, 3);
-            return act(Act::BossKey, QStringLiteral("menu mnuBossKey %1").arg(index), index);
-        }
+        case 15:
+            return chooseOption(uniform(0, int(kOptions.size()) - 1));
         case 16:
             return act(Act::MenuNewGame, QStringLiteral("menu mnuNewGame"));
         case 17:
@@ -1202,6 +1246,8 @@ private:
     Table table_;
     int pendingRow_ = 0;
     Section savedOptions_;
+    std::size_t stackBefore_ = 0;  // the windows open before an option's click
+    int pendingOption_ = -1;       // an option saved once its question is answered
     Section savedHighScores_;
 
     bool roundSeen_ = false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace skerrow::testing {
 
@@ -20,7 +21,19 @@ public:
 
     void showMainWindow() override { shown = true; }
     WindowState windowState() const override { return state; }
-    void setWindowState(WindowState newState) override { state = newState; }
+    // Raises the main window's Resize event, as the platform promises, once a test has
+    // named the window with attach().
+    void setWindowState(WindowState newState) override
+    {
+        state = newState;
+        if (resize)
+            resize();
+    }
+    template <typename Window>
+    void attach(Window &window)
+    {
+        resize = [&window] { window.Form_Resize(); };
+    }
     bool isMainWindowActive() const override { return active; }
     void setFocus(Control &control) override { focused = &control; }
     void refresh(const Shape &) override { ++refreshes; }
@@ -32,7 +45,7 @@ public:
 
     double secondsSinceMidnight() override;
 
-    void play(const QString &path) override { sounds << path; }
+    void play(const QString &path, float /*volume*/) override { sounds << path; }
     bool open(const QString &target) override
     {
         opened << target;
@@ -56,6 +69,7 @@ public:
     QStringList sounds;
     QStringList opened;
     QStringList dialogs;
+    std::function<void()> resize;
 };
 
 } // namespace skerrow::testing

@@ -50,5 +50,20 @@ TEST(StartUp, ALaunchedSlotTakesThePigSize)
     EXPECT_EQ(pig.top, -80);
 }
 
+// The boss key asks the platform to minimise the window; the Resize event that follows
+// pauses the round.
+TEST(StartUp, TheBossKeyMinimisesAndTheResizePausesTheRound)
+{
+    testing::FakePlatform fake;
+    Program program(fake.platform);
+    fake.attach(program.frmMain);
+    fake.store.put(QStringLiteral("Options"), QStringLiteral("Boss Key"), QStringLiteral("66"));
+    program.start();
+    program.frmMain.NewGame();
+    program.frmMain.Form_KeyDown(66, 0);
+    EXPECT_EQ(fake.state, WindowState::Minimized);
+    EXPECT_EQ(program.frmMain.screenState(), ScreenState::Paused);
+}
+
 } // namespace
 } // namespace skerrow

@@ -1,6 +1,7 @@
 #include "game/qt/PlayField.h"
 
 #include "game/FrmMain.h"
+#include "game/PigKinds.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 
@@ -22,6 +23,18 @@ QFont designFont(double points, bool bold, bool italic = false, bool underline =
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+// The build embeds the pictures it read from the kinds table's lines.
+static_assert(SKERROW_PIG_PICTURES == kPigKindCount,
+              "src/CMakeLists.txt found another number of pig kinds than kPigKinds holds: one row a line");
+
+// A pig's picture is named by its kind, every other one by the window's design.
+QString pictureName(Picture picture)
+{
+    const int kind = pigKindOf(picture);
+    return kind >= 0 && kind < kPigKindCount ? QLatin1String(kPigKinds[std::size_t(kind)].picture)
+                                             : PictureName(picture);
 }
 
 QColor colour(unsigned rgb)
@@ -118,7 +131,7 @@ std::vector<PlayField::Item> PlayField::scene() const
     const QColor windowText = palette().color(QPalette::WindowText);
 
     // The title screen: it overlaps nothing else.
-    for (int k = 0; k <= 4; ++k)
+    for (int k = 0; k < FrmMain::kTitlePigs; ++k)
         bitmap(form_.imgStorePig(k));
     titleText(form_.lblTitle(0), titleFont(), black);
     titleText(form_.lblTitle(1), subtitleFont(), black);
@@ -204,7 +217,7 @@ void PlayField::draw(QPainter &painter, const Item &item) const
 {
     switch (item.kind) {
     case Item::Bitmap:
-        painter.drawPixmap(item.box, PicturePixmap(item.picture), QRectF());
+        painter.drawPixmap(item.box, PicturePixmap(pictureName(item.picture)), QRectF());
         break;
     case Item::TitleText:
         painter.fillRect(item.box, colour(FrmMain::kCyan));
@@ -232,8 +245,10 @@ void PlayField::paintEvent(QPaintEvent *event)
         // Every picture decoded while the title shows, once the first frame is out, rather
         // than in the tick in which a pig of a new kind first falls.
         QTimer::singleShot(0, this, [] {
-            for (int picture = int(Picture::None) + 1; picture <= int(Picture::Icon); ++picture)
-                PicturePixmap(Picture(picture));
+            for (int picture = int(Picture::None) + 1; picture < int(Picture::FirstPig); ++picture)
+                PicturePixmap(pictureName(Picture(picture)));
+            for (int kind = 0; kind < kPigKindCount; ++kind)
+                PicturePixmap(pictureName(pigPicture(kind)));
         });
     }
 

@@ -4,30 +4,27 @@
 
 namespace skerrow {
 
-namespace {
-
-QString resourceName(Picture picture)
+QString PictureName(Picture picture)
 {
     switch (picture) {
-    case Picture::None: return {};
-    case Picture::Funnel: return QStringLiteral(":/pictures/funnel.png");
-    case Picture::Gulp: return QStringLiteral(":/pictures/gulp.png");
-    case Picture::Bulge: return QStringLiteral(":/pictures/bulge.png");
-    case Picture::Hose: return QStringLiteral(":/pictures/hose.png");
-    case Picture::Icon: return QStringLiteral(":/pictures/icon32.png");
-    default:
-        return QStringLiteral(":/pictures/pig%1.png").arg(int(picture) - int(Picture::Pig0));
+    case Picture::Funnel: return QStringLiteral("funnel");
+    case Picture::Gulp: return QStringLiteral("gulp");
+    case Picture::Bulge: return QStringLiteral("bulge");
+    case Picture::Hose: return QStringLiteral("hose");
+    case Picture::Icon: return QStringLiteral("icon32");
+    default: return {};
     }
 }
 
-} // namespace
-
-const QPixmap &PicturePixmap(Picture picture)
+const QPixmap &PicturePixmap(const QString &name)
 {
-    static std::map<Picture, QPixmap> cache;
-    auto found = cache.find(picture);
-    if (found == cache.end())
-        found = cache.emplace(picture, QPixmap(resourceName(picture))).first;
+    static std::map<QString, QPixmap> cache;
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        const QPixmap pixmap = name.isEmpty() ? QPixmap()
+                                              : QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+        found = cache.emplace(name, pixmap).first;
+    }
     return found->second;
 }
 

@@ -8,8 +8,11 @@
 
 namespace skerrow {
 
-// The pixels behind each picture of the design, built into the program.
-const QPixmap &PicturePixmap(Picture picture);
+// The pixels of a picture built into the program, assets/pictures/NAME.png by its NAME.
+// The build embeds the window's fixed pictures and every picture the pig kinds name.
+const QPixmap &PicturePixmap(const QString &name);
+// The name of one of the window's fixed pictures (not a pig's: the pig kinds name those).
+QString PictureName(Picture picture);
 QIcon WindowIcon();
 QCursor LinkCursor();
 

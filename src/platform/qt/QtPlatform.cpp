@@ -19,14 +19,14 @@ QtPlatform::QtPlatform(QString programFolder) : programFolder_(std::move(program
 
 QString QtPlatform::findProgramFolder()
 {
-    // A build tree keeps the program files beside the executable. An installed game finds
-    // them by the path between the two install folders that CMake worked out, which holds
-    // whatever the prefix (and /usr/games to /usr/share/games/skerrow in the package).
+    // An installed game finds its files by the path between the two install folders that
+    // CMake worked out, which holds whatever the prefix (and /usr/games to
+    // /usr/share/games/skerrow in the package). A build tree has no such folder beside its
+    // bin/ and keeps the program files next to the executable.
     const QString exeFolder = QCoreApplication::applicationDirPath();
     const QString installed =
         QDir(exeFolder).filePath(QStringLiteral(SKERROW_PROGRAM_FOLDER_FROM_GAME));
-    if (!QFileInfo::exists(QDir(exeFolder).filePath(QStringLiteral("Oink.wav")))
-        && QFileInfo(installed).isDir())
+    if (QFileInfo(installed).isDir())
         return QDir(installed).canonicalPath();
     return exeFolder;
 }

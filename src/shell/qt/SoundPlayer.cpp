@@ -1,7 +1,7 @@
 #include "shell/qt/SoundPlayer.h"
 
 #include "common/modSkerrow.h"
-#include "shell/SoundEffects.h"
+#include "shell/Sounds.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -14,6 +14,10 @@
 #include <sched.h>
 
 namespace skerrow {
+
+// The build copies the files it read from the sounds table's lines.
+static_assert(SKERROW_SOUND_FILES == kSounds.size(),
+              "src/CMakeLists.txt found another number of sounds than kSounds holds: one row a line");
 
 // Lives on the sound thread; every QSoundEffect it makes does too.
 class SoundWorker : public QObject {
@@ -29,7 +33,7 @@ public slots:
             effectsFor(path);
     }
 
-    void play(const QString &path)
+    void play(const QString &path, float volume)
     {
         Pair &pair = effectsFor(path);
         // Effects mix unless the playing one is stopped; a new sound cuts the old one
@@ -41,6 +45,8 @@ public slots:
         if (current_ && current_ != next)
             current_->stop();
         next->stop();
+        if (next->volume() != volume)
+            next->setVolume(volume);
         next->play();
         current_ = next;
     }
@@ -60,8 +66,6 @@ private:
             // nothing, with no message to the player.
             if (QFileInfo::exists(path))
                 effect->setSource(QUrl::fromLocalFile(path));
-            if (path.endsWith(QLatin1String("Ding.wav")))
-                effect->setVolume(0.6f);  // heard after almost every catch: kept gentle
         }
         return effects_.emplace(path, pair).first->second;
     }
@@ -73,8 +77,8 @@ private:
 SoundPlayer::SoundPlayer(const QString &programFolder, QObject *parent) : QObject(parent)
 {
     QStringList preload;
-    for (const QString &name : kSoundFiles)
-        preload << JoinPath(programFolder, name);
+    for (const SoundFile &sound : kSounds)
+        preload << JoinPath(programFolder, QString::fromLatin1(sound.file));
     thread_.setObjectName(QStringLiteral("sound"));
     worker_ = new SoundWorker;
     worker_->moveToThread(&thread_);
@@ -101,12 +105,13 @@ SoundPlayer::~SoundPlayer()
     thread_.wait();
 }
 
-void SoundPlayer::play(const QString &path)
+void SoundPlayer::play(const QString &path, float volume)
 {
     // A functor, not the slot's name: no method lookup or argument copying by type name
     // on the caller's thread, which is the game's tick.
     SoundWorker *worker = worker_;
-    QMetaObject::invokeMethod(worker_, [worker, path] { worker->play(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker, path, volume] { worker->play(path, volume); }, Qt::QueuedConnection);
 }
 
 } // namespace skerrow

@@ -22,7 +22,7 @@ public:
     explicit SoundPlayer(const QString &programFolder, QObject *parent = nullptr);
     ~SoundPlayer() override;
 
-    void play(const QString &path) override;
+    void play(const QString &path, float volume) override;
 
 private:
     QThread thread_;

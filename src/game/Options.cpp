@@ -1,0 +1,141 @@
+#include "game/Options.h"
+
+#include "common/modSkerrow.h"
+#include "game/FrmMain.h"
+#include "platform/Platform.h"
+#include "settings/Settings.h"
+
+namespace skerrow {
+
+namespace {
+
+const QString kOptionsSection = QStringLiteral("Options");
+
+int levelOfItem(const MenuItem & /*item*/, int index)
+{
+    return index;
+}
+
+int keyCodeOfItem(const MenuItem &item, int /*index*/)
+{
+    return TagValue(item.tag);
+}
+
+void bossKeyChosen(FrmMain &form, int index)
+{
+    if (index == 0)
+        return;
+    QString key = form.mnuBossKey(index).caption;
+    key.remove(u'&');
+    form.platform.messages.show(
+        //: Message box after a boss key is chosen. %1 is the key's name as in the menu without its '&' (Shift, Letter B, F11).
+        FrmMain::tr("The %1 key has now been set up as the 'boss key'. When you are supposed "
+                    "to be working and your boss walks into the room, simply press this key "
+                    "and the game will quickly be minimised.")
+            .arg(key),
+        MsgIcon::Information, MsgButtons::Ok);
+}
+
+// Every item of a choice has the check mark exactly when it stands for the number held; a
+// stored number that matches none leaves them all without.
+void checkChosenItem(FrmMain &form, const Option &option)
+{
+    ControlArray<MenuItem> &items = form.*option.items;
+    const int held = form.mod.*option.held;
+    for (int i = items.lBound(); i <= items.uBound(); ++i)
+        items(i).checked = option.itemValue(items(i), i) == held;
+}
+
+QString storedText(const FrmMain &form, const Option &option)
+{
+    if (option.kind == Option::Kind::CheckMark)
+        return (form.*option.item).checked ? QStringLiteral("True") : QStringLiteral("False");
+    return QString::number(form.mod.*option.held);
+}
+
+} // namespace
+
+// In the menu's order. The Load event reads them all before the window first shows.
+const Option kOptionRows[] = {
+    {.kind = Option::Kind::CheckMark,
+     .key = "Granny Mode",
+     .menuName = "mnuGrannyMode",
+     .item = &FrmMain::mnuGrannyMode,
+     //: Options menu item: the game at half speed
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "&Granny Mode"),
+     .defaultOn = false,
+     // The interval changes at once, also in the middle of a round.
+     .changed = [](FrmMain &form, int) { form.SetGameSpeed(); }},
+    {.kind = Option::Kind::Choice,
+     .key = "Starting Level",
+     .menuName = "mnuStartingLevel",
+     .item = &FrmMain::mnuStartingLevelRoot,
+     //: Options submenu: the level (1 to 10) a new round starts at
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "Starting &level"),
+     .items = &FrmMain::mnuStartingLevel,
+     .held = &ModSkerrow::intStartLevel,
+     .itemValue = levelOfItem,
+     .defaultValue = 1,
+     .lowest = 1,
+     .highest = kLastLevel},
+    {.kind = Option::Kind::CheckMark,
+     .key = "Sound",
+     .menuName = "mnuSound",
+     .item = &FrmMain::mnuSound,
+     //: Options menu item: sound on or off
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "&Sound effects"),
+     .separatorBefore = &FrmMain::mnuBar15,
+     .separatorName = "mnuBar15",
+     .defaultOn = true},
+    {.kind = Option::Kind::Choice,
+     .key = "Boss Key",
+     .menuName = "mnuBossKey",
+     .item = &FrmMain::mnuBossKeyRoot,
+     //: Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "'&Boss Key'"),
+     .separatorBefore = &FrmMain::mnuBar8,
+     .separatorName = "mnuBar8",
+     .items = &FrmMain::mnuBossKey,
+     .held = &ModSkerrow::intBossKey,
+     .itemValue = keyCodeOfItem,
+     .defaultValue = 0,
+     .lowest = 0,
+     .highest = kHighestKeyCode,
+     .changed = bossKeyChosen},
+};
+
+const std::span<const Option> kOptions{kOptionRows};
+
+void LoadOptions(FrmMain &form)
+{
+    for (const Option &option : kOptions) {
+        const QString stored =
+            ReadSetting(form.platform.store, kOptionsSection, QLatin1String(option.key), false);
+        if (option.kind == Option::Kind::CheckMark) {
+            (form.*option.item).checked = ParseBoolean(stored, option.defaultOn);
+        } else {
+            form.mod.*option.held = qint16(RoundHalfEven(
+                ParseNumber(stored, option.defaultValue, option.lowest, option.highest)));
+            checkChosenItem(form, option);
+        }
+    }
+}
+
+void OptionClick(FrmMain &form, const Option &option, int index)
+{
+    if (option.kind == Option::Kind::CheckMark) {
+        MenuItem &item = form.*option.item;
+        item.checked = !item.checked;
+    } else {
+        ControlArray<MenuItem> &items = form.*option.items;
+        form.mod.*option.held = qint16(option.itemValue(items(index), index));
+        checkChosenItem(form, option);
+    }
+    if (option.changed)
+        option.changed(form, index);
+    // The result is not used: a failed save leaves the option as chosen for this run.
+    WriteSetting(form.platform.store, kOptionsSection, QLatin1String(option.key),
+                 storedText(form, option), false, true);
+}
+
+} // namespace skerrow
