@@ -258,7 +258,7 @@ Vul je naam in:</translation>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
         <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
-        <translation>%1 is nu ingesteld als ‘baastoets’. Moet je eigenlijk aan het werk zijn en komt je baas de kamer binnen? Druk dan gewoon op deze toets en het spel wordt meteen geminimaliseerd.</translation>
+        <translation>De toets ‘%1’ is nu ingesteld als ‘baastoets’. Moet je eigenlijk aan het werk zijn en komt je baas de kamer binnen? Druk dan gewoon op deze toets en het spel wordt meteen geminimaliseerd.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>
