@@ -122,7 +122,7 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>by the Skerrow pig wranglers</source>
-        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic); may grow to about 200 px.</extracomment>
+        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic), centred: it widens with its text and fits up to about 300 px.</extracomment>
         <translation>von den Skerrow-Schweinebändigern</translation>
     </message>
     <message>

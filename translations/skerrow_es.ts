@@ -122,7 +122,7 @@ Escriba su nombre:</translation>
     </message>
     <message>
         <source>by the Skerrow pig wranglers</source>
-        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic); may grow to about 200 px.</extracomment>
+        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic), centred: it widens with its text and fits up to about 300 px.</extracomment>
         <translation>por los porqueros de Skerrow</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@ Escriba su nombre:</translation>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
         <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
-        <translation>Se ha configurado %1 como «tecla del jefe». Cuando tenga que estar trabajando y su jefe entre en la habitación, pulse esta tecla y el juego se minimizará al instante.</translation>
+        <translation>Se ha configurado la tecla «%1» como «tecla del jefe». Cuando tenga que estar trabajando y su jefe entre en la habitación, pulse esta tecla y el juego se minimizará al instante.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>

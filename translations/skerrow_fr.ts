@@ -45,7 +45,7 @@ Les options standard de Qt, comme -platform, -display, -style et -reverse, sont 
     <message>
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
-        <translation>Essayez « skerrow --help » pour en savoir plus.</translation>
+        <translation>Essayez «&#xa0;skerrow --help&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>by the Skerrow pig wranglers</source>
-        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic); may grow to about 200 px.</extracomment>
+        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic), centred: it widens with its text and fits up to about 300 px.</extracomment>
         <translation>par les porchers de Skerrow</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@ Saisissez votre nom&#xa0;:</translation>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
         <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
-        <translation>%1 sert désormais de «&#xa0;touche patron&#xa0;». Si votre patron entre dans la pièce alors que vous devriez travailler, appuyez simplement sur cette touche et le jeu sera aussitôt réduit.</translation>
+        <translation>La touche «&#xa0;%1&#xa0;» sert désormais de «&#xa0;touche patron&#xa0;». Si votre patron entre dans la pièce alors que vous devriez travailler, appuyez simplement sur cette touche et le jeu sera aussitôt réduit.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>

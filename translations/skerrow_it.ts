@@ -11,12 +11,12 @@
     <message>
         <source>Show this help and quit.</source>
         <extracomment>skerrow --help</extracomment>
-        <translation>Mostra questo aiuto ed esci.</translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
         <extracomment>skerrow --help</extracomment>
-        <translation>Mostra la versione ed esci.</translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Draw the game N times as large (1 to 4).</source>
@@ -45,7 +45,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform, -display, -style
     <message>
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
-        <translation>Prova «skerrow --help» per maggiori informazioni.</translation>
+        <translation>Prova “skerrow --help” per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@ Scrivi il tuo nome:</translation>
     </message>
     <message>
         <source>by the Skerrow pig wranglers</source>
-        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic); may grow to about 200 px.</extracomment>
+        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic), centred: it widens with its text and fits up to about 300 px.</extracomment>
         <translation>dei domatori di maialini di Skerrow</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@ Scrivi il tuo nome:</translation>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
         <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
-        <translation>Ora il tasto %1 è il tuo “tasto del capo”. Quando dovresti lavorare e il capo entra nella stanza, ti basta premere questo tasto e il gioco verrà subito minimizzato.</translation>
+        <translation>Ora il tasto “%1” è il tuo “tasto del capo”. Quando dovresti lavorare e il capo entra nella stanza, ti basta premere questo tasto e il gioco verrà subito minimizzato.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>

@@ -45,7 +45,7 @@ De standaardopties van Qt, zoals -platform, -display, -style en -reverse, worden
     <message>
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
-        <translation>Typ &apos;skerrow --help&apos; voor meer informatie.</translation>
+        <translation>Typ ‘skerrow --help’ voor meer informatie.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@ Vul je naam in:</translation>
     </message>
     <message>
         <source>by the Skerrow pig wranglers</source>
-        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic); may grow to about 200 px.</extracomment>
+        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic), centred: it widens with its text and fits up to about 300 px.</extracomment>
         <translation>door de Skerrow-varkenshoeders</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@ Vul je naam in:</translation>
     <message>
         <source>&amp;Visit %1</source>
         <extracomment>Help menu item; %1 is the home page&apos;s host name</extracomment>
-        <translation>&amp;Bezoek %1</translation>
+        <translation>%1 &amp;bezoeken</translation>
     </message>
     <message>
         <source>&amp;About Skerrow...</source>
@@ -258,7 +258,7 @@ Vul je naam in:</translation>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
         <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
-        <translation>%1 is nu ingesteld als ‘baastoets’. Moet je eigenlijk aan het werk zijn en komt je baas de kamer binnen? Druk dan gewoon op deze toets en het spel wordt meteen geminimaliseerd.</translation>
+        <translation>De toets ‘%1’ is nu ingesteld als ‘baastoets’. Moet je eigenlijk aan het werk zijn en komt je baas de kamer binnen? Druk dan gewoon op deze toets en het spel wordt meteen geminimaliseerd.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>

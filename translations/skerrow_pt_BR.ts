@@ -45,7 +45,7 @@ As opções padrão do Qt, como -platform, -display, -style e -reverse, também 
     <message>
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
-        <translation>Experimente &quot;skerrow --help&quot; para mais informações.</translation>
+        <translation>Experimente “skerrow --help” para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -122,7 +122,7 @@ Digite o seu nome:</translation>
     </message>
     <message>
         <source>by the Skerrow pig wranglers</source>
-        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic); may grow to about 200 px.</extracomment>
+        <extracomment>Credit line on the title screen under the game&apos;s name (15 px italic), centred: it widens with its text and fits up to about 300 px.</extracomment>
         <translation>pelos porqueiros do Skerrow</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@ Digite o seu nome:</translation>
     <message>
         <source>&amp;Pause</source>
         <extracomment>Game menu item, F3; checked while a round is paused</extracomment>
-        <translation>&amp;Pausar</translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame...</source>

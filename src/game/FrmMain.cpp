@@ -62,7 +62,7 @@ FrmMain::FrmMain(Program &owner)
     Place(lblTitle(0), 65, 104, 199, 37, true);
     lblTitle(0).caption = QStringLiteral("Skerrow 2");
     Place(lblTitle(1), 110, 144, 109, 17, true);
-    //: Credit line on the title screen under the game's name (15 px italic); may grow to about 200 px.
+    //: Credit line on the title screen under the game's name (15 px italic), centred: it widens with its text and fits up to about 300 px.
     lblTitle(1).caption = tr("by the Skerrow pig wranglers");
     Place(lblWeb, 92, 184, 145, 16, true);
     lblWeb.caption = kHomePageHost;

@@ -31,7 +31,7 @@ IN_LANGUAGE = [
     ({"LANG": "de_AT.UTF-8"}, ["--help"], 0, "Diese Hilfe anzeigen und beenden."),
     ({"LANG": "de_AT.UTF-8"}, ["--help"], 0, "Aufruf: skerrow [Optionen]"),
     ({"LANGUAGE": "pt_BR", "LANG": "C.UTF-8"}, ["pigs.txt"], 2, "Argumento inesperado: pigs.txt"),
-    ({"LC_ALL": "fr_FR.UTF-8"}, ["--bogus"], 2, "Essayez « skerrow --help »"),
+    ({"LC_ALL": "fr_FR.UTF-8"}, ["--bogus"], 2, "Essayez «\u00a0skerrow --help\u00a0»"),
     ({"LANG": "sv_SE.UTF-8"}, ["--help"], 0, "Show this help and quit."),
     ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, ["--help"], 0, "Show this help and quit."),
 ]

@@ -159,7 +159,8 @@ def check_languages(program_folder, game, source):
     """Every language of translations/ travels with the game: its .qm file and its help
     page in the program folder, and the game finds them from where it is installed."""
     languages = sorted(name[len("skerrow_"):-len(".ts")]
-                       for name in os.listdir(os.path.join(source, "translations")))
+                       for name in os.listdir(os.path.join(source, "translations"))
+                       if name.startswith("skerrow_") and name.endswith(".ts"))
     assert languages, "no translations"
     for language in languages:
         for name in (f"translations/skerrow_{language}.qm", f"Help.{language}.htm"):
