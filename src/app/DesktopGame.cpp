@@ -31,6 +31,7 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     windows_.addDialog<FrmHallFame, HallFameDialog>();
     windows_.addDialog<FrmAbout, AboutDialog>();
     windows_.attach(&window_);
+    window_.attachGamepads(gamepads_);
 }
 
 DesktopGame::~DesktopGame() = default;

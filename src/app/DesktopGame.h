@@ -3,6 +3,7 @@
 #include "game/Program.h"
 #include "game/qt/MainWindow.h"
 #include "platform/Platform.h"
+#include "platform/qt/Gamepads.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Translations.h"
 #include "shell/qt/DesktopOpener.h"
@@ -37,6 +38,7 @@ public:
     Program &program() { return program_; }
     QtPlatform &windows() { return windows_; }
     MainWindow &window() { return window_; }
+    Gamepads &gamepads() { return gamepads_; }
     // "de", "pt_BR", ...: the player's language the game speaks; empty for English.
     QString language() const { return translations_.language(); }
 
@@ -50,6 +52,7 @@ private:
     Platform platform_;
     Program program_;
     MainWindow window_;
+    Gamepads gamepads_;
 };
 
 } // namespace skerrow

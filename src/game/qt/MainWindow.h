@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/Gamepads.h"
 #include "platform/qt/Views.h"
 
 #include <QTimer>
@@ -32,6 +33,8 @@ public:
     // The play field's texts that do not fit where they are drawn (see PlayField).
     QStringList textsCut() const;
     void endProgram() override;
+    // The pads play as the keyboard does, and rumble as the round goes.
+    void attachGamepads(Gamepads &pads);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,6 +50,9 @@ private:
     void buildMenus();
     void syncButton(QPushButton *button, const Button &model);
     void afterEvent();
+    void padPressed(PadButton button);
+    void padRemoved();
+    void rumbleForState();
 
     FrmMain &form_;
     ViewHost &host_;
@@ -57,6 +63,10 @@ private:
     QTimer timer_;
     std::vector<MenuBinding> menuActions_;
     bool ending_ = false;
+    Gamepads *pads_ = nullptr;
+    // What the pads last felt: a life lost and the bomb's explosion rumble.
+    int livesFelt_ = 0;
+    bool explosionFelt_ = false;
 };
 
 } // namespace skerrow
