@@ -2,8 +2,8 @@
 // controller goes through the same mapping and event path as a real pad. Start on the
 // title, steering with the D-pad and the stick, pause and resume, the pad pulled out and
 // plugged in during a round, rumble on a lost life and none with Vibration off, a name
-// entered with the D-pad in the Hall of Fame, the boss key from Back, A and B at the New
-// Game question, the D-pad's repeat at the desktop's rate, and at the end no timer armed
+// entered with the D-pad in the Hall of Fame, A on a message box, the boss key from Back,
+// A and B at the New Game question, the D-pad's repeat at the desktop's rate, and at the end no timer armed
 // once no pad is left.
 //
 // Run under tools/test-env (a display). Virtual buttons are states, not events: each press
@@ -301,6 +301,15 @@ int main(int argc, char *argv[])
     });
     s.pause(100);
 
+    // Letter B as the boss key, its message closed with A.
+    s.step(QStringLiteral("Letter B as the boss key"), [&] {
+        QTimer::singleShot(0, [&] { form.clickMenu(QStringLiteral("mnuBossKey"), 2); });
+    }, [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; });
+    s.pause(100);
+    s.tap(pad, SDL_CONTROLLER_BUTTON_A);
+    s.wait(QStringLiteral("A to close the message"),
+           [&] { return !QApplication::activeModalWidget() && window.isActiveWindow(); });
+
     // Start on the title: a round.
     s.tap(pad, SDL_CONTROLLER_BUTTON_START);
     s.wait(QStringLiteral("Start to start a round"), screen(ScreenState::Running));
@@ -415,25 +424,23 @@ int main(int argc, char *argv[])
     s.wait(QStringLiteral("A to close the Hall of Fame"),
            [&] { return !QApplication::activeModalWidget() && window.isActiveWindow(); });
 
-    // The boss key from Back, once one is chosen (its message closed with A).
-    s.step(QStringLiteral("Letter B as the boss key"), [&] {
-        QTimer::singleShot(0, [&] { form.clickMenu(QStringLiteral("mnuBossKey"), 2); });
-    }, [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; });
-    s.pause(100);
-    s.tap(pad, SDL_CONTROLLER_BUTTON_A);
-    s.wait(QStringLiteral("A to close the message"),
-           [&] { return !QApplication::activeModalWidget() && window.isActiveWindow(); });
+    // Start again with Start; then the New Game question: B is No, A is Yes.
+    s.tap(pad, SDL_CONTROLLER_BUTTON_START);
+    s.wait(QStringLiteral("Start again"), screen(ScreenState::Running));
+
+    // Back is the boss key: the round pauses, and where the window manager honours it the
+    // window is minimised (a tiling one leaves it in front).
     s.tap(pad, SDL_CONTROLLER_BUTTON_BACK);
-    s.wait(QStringLiteral("Back to minimise the game"), [&] { return window.isMinimized(); });
+    s.wait(QStringLiteral("Back to pause the round"), screen(ScreenState::Paused));
+    if (onX11)
+        s.wait(QStringLiteral("Back to minimise the game"), [&] { return window.isMinimized(); });
     s.step(QStringLiteral("the game back in front"), [&] {
         window.showNormal();
         window.raise();
         window.activateWindow();
     }, [&] { return window.isActiveWindow() && pads.isPolling(); }, 5000);
-
-    // Start again with Start; then the New Game question: B is No, A is Yes.
     s.tap(pad, SDL_CONTROLLER_BUTTON_START);
-    s.wait(QStringLiteral("Start again"), screen(ScreenState::Running));
+    s.wait(QStringLiteral("Start to carry on"), screen(ScreenState::Running));
     for (const bool yes : {false, true}) {
         s.step(QStringLiteral("New Game during the round"), [&] {
             mod.lngScore = 77;
