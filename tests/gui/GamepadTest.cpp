@@ -31,6 +31,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -251,6 +252,27 @@ int main(int argc, char *argv[])
 
     s.wait(QStringLiteral("the title in the active window"),
            [&] { return window.isActiveWindow() && form.isTitleShowing(); }, 10000);
+    // The input folder: a first look for pads once the game is up, then another whenever a
+    // device appears there. Here a folder of the test's own, as this machine may have no
+    // /dev/input; the pad comes before its device node, which is when the look finds it.
+    QTemporaryDir inputDevices;
+    std::unique_ptr<Gamepads> deviceWatcher;
+    s.step(QStringLiteral("the first look for pads"), [&] {
+        check(SDL_WasInit(SDL_INIT_EVERYTHING) == 0, QStringLiteral("SDL started before the game looked"));
+        deviceWatcher = std::make_unique<Gamepads>(nullptr, inputDevices.path());
+    }, [] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; });
+    s.step(QStringLiteral("a pad with no device node yet"), [&] { pad.attach(); });
+    s.pause(300);
+    s.step(QStringLiteral("its device node"), [&] {
+        check(deviceWatcher->padCount() == 0 && !deviceWatcher->isPolling(),
+              QStringLiteral("the pad was found with no change in the input folder"));
+        QFile(QDir(inputDevices.path()).filePath(QStringLiteral("event0"))).open(QIODevice::WriteOnly);
+    }, [&] { return deviceWatcher->padCount() == 1 && deviceWatcher->isPolling(); });
+    s.step(QStringLiteral("the watcher gone"), [&] {
+        pad.detach();
+        deviceWatcher.reset();
+    }, [] { return SDL_WasInit(SDL_INIT_EVERYTHING) == 0; });
+
     s.step(QStringLiteral("SDL started with the game-controller subsystem alone"), [&] {
         const int before = threadCount();
         check(pads.lookForPads(), QStringLiteral("SDL did not start"));

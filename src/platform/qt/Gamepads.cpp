@@ -14,8 +14,6 @@ namespace skerrow {
 
 namespace {
 
-const QString kInputDevices = QStringLiteral("/dev/input");
-
 // Every 10 ms: a press reaches the game well within one frame of the screen.
 constexpr int kPollMilliseconds = 10;
 // The stick counts as pushed beyond 45 % of its travel and as let go below 30 %: a worn
@@ -35,7 +33,7 @@ int directionBit(int direction) { return 1 << direction; }
 
 bool ReadX11KeyRepeat(int &delay, int &rate);
 
-Gamepads::Gamepads(QObject *parent) : QObject(parent)
+Gamepads::Gamepads(QObject *parent, const QString &inputDevices) : QObject(parent)
 {
     poll_.setInterval(kPollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
@@ -50,9 +48,9 @@ Gamepads::Gamepads(QObject *parent) : QObject(parent)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Gamepads::updatePolling);
 
     // No /dev/input (a container, a sandbox): no pad can come, and nothing is watched.
-    if (!QFileInfo(kInputDevices).isDir())
+    if (!QFileInfo(inputDevices).isDir())
         return;
-    devices_ = new QFileSystemWatcher(QStringList{kInputDevices}, this);
+    devices_ = new QFileSystemWatcher(QStringList{inputDevices}, this);
     connect(devices_, &QFileSystemWatcher::directoryChanged, this, [this] {
         settleTries_ = 0;
         settle_.start();

@@ -25,7 +25,9 @@ class Gamepads : public QObject {
     Q_OBJECT
 
 public:
-    explicit Gamepads(QObject *parent = nullptr);
+    // Watches the folder where the system's input devices appear for new pads.
+    explicit Gamepads(QObject *parent = nullptr,
+                      const QString &inputDevices = QStringLiteral("/dev/input"));
     ~Gamepads() override;
 
     // Looks for pads, starting SDL's game-controller subsystem on first use: what a new
