@@ -187,6 +187,16 @@ int threadCount()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
 // The main thread blocked in its event loop with no timeout: no timer armed (see
 // window_test.py). Read from another thread while the main one waits.
 bool mainThreadWaitsWithoutTimer(pid_t tid)
@@ -260,7 +270,15 @@ int main(int argc, char *argv[])
     s.step(QStringLiteral("the first look for pads"), [&] {
         check(SDL_WasInit(SDL_INIT_EVERYTHING) == 0, QStringLiteral("SDL started before the game looked"));
         deviceWatcher = std::make_unique<Gamepads>(nullptr, inputDevices.path());
+        // What the first look costs, SDL's start included (its own, not a test's figure).
+        const long rssBefore = residentKiB();
+        QElapsedTimer took;
+        took.start();
+        deviceWatcher->lookForPads();
+        std::printf("the first look for pads, SDL started: %.1f ms, %ld KiB more resident memory\n",
+                    double(took.nsecsElapsed()) / 1e6, residentKiB() - rssBefore);
     }, [] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; });
+    s.pause(1200);  // the constructor's own first look, a second after start
     s.step(QStringLiteral("a pad with no device node yet"), [&] { pad.attach(); });
     s.pause(300);
     s.step(QStringLiteral("its device node"), [&] {

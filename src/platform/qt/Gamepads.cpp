@@ -24,6 +24,7 @@ constexpr int kStickRelease = 9830;
 // SDL hears of it: look again a few times, spread over about three seconds.
 constexpr int kSettleMilliseconds = 250;
 constexpr int kSettleTries = 12;
+constexpr int kFirstLookMilliseconds = 1000;
 // Where the windowing system does not tell, the delay most desktops use.
 constexpr int kDefaultRepeatDelay = 600;
 
@@ -56,8 +57,9 @@ Gamepads::Gamepads(QObject *parent, const QString &inputDevices) : QObject(paren
         settle_.start();
         lookForPads();
     });
-    // Once the game's window is up, so that the title does not wait for SDL.
-    QTimer::singleShot(0, this, &Gamepads::lookForPads);
+    // A pad already plugged in: looked for a second after start, once the title is on
+    // screen, so that its first frame never waits for SDL (about 15 ms).
+    QTimer::singleShot(kFirstLookMilliseconds, this, &Gamepads::lookForPads);
 }
 
 Gamepads::~Gamepads()
