@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/ReplayReader.h"
+
 class QAction;
 class QEventLoop;
 
@@ -18,21 +20,6 @@ class MainWindow;
 class Program;
 class ReplayScreen;
 class SoundOutput;
-
-// A replay file read and checked: its lines, or what is wrong with it.
-struct ReplayScript {
-    std::vector<std::string> lines;
-    QString error;  // for the player; empty when the script can be played
-};
-
-// A replay is at most this big; a recording gives up well before (ReplayRecorder).
-inline constexpr qint64 kMaxReplayBytes = 4 * 1024 * 1024;
-// A replay runs at most this many ticks: more than a day of play at the slowest speed.
-inline constexpr long kMaxReplayTicks = 1000000;
-
-// Reads a replay and runs it once with no window, as skerrow-sim would: it must be a
-// Skerrow replay of this version or an older one, whole, and run without a script error.
-ReplayScript ReadReplay(const QString &path, const QString &programFolder);
 
 // Plays a replay in the game's window: a second program, on a store of its own in memory,
 // runs the script at the speed it was played, drawn over the field. The game itself is

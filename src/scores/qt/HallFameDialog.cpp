@@ -44,7 +44,7 @@ HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner
                     return;
                 eventBegins(QStringLiteral("type ") + QuoteScriptText(text));
                 form_.txtEnterName.text = text;
-                host().eventEnds();
+                this->host().eventEnds();
             });
 
     cmdOK_ = new QPushButton(form.cmdOK.caption, this);
