@@ -119,9 +119,9 @@ ReplayPlayer::ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound
       lastRound_(std::move(lastRound))
 {
     //: Game menu item: plays the last round again in the window
-    watchLast_ = new QAction(tr("&Watch Last Round"), &window_);
+    watchLast_ = new QAction(QCoreApplication::translate("ReplayPlayer", "&Watch Last Round"), &window_);
     //: Game menu item: opens a file dialog to choose a replay to watch
-    watchFile_ = new QAction(tr("Watch a &Replay..."), &window_);
+    watchFile_ = new QAction(QCoreApplication::translate("ReplayPlayer", "Watch a &Replay..."), &window_);
     connect(watchLast_, &QAction::triggered, this, &ReplayPlayer::watchLastRound);
     connect(watchFile_, &QAction::triggered, this, &ReplayPlayer::watchChosenFile);
     window_.addGameMenuActions({watchLast_, watchFile_});
@@ -141,7 +141,7 @@ void ReplayPlayer::watchLastRound()
     if (!QFileInfo::exists(lastRound_)) {
         QMessageBox box(QMessageBox::Information, kTitle,
                         //: Message box of Watch Last Round before any round was kept
-                        tr("There is no round to watch yet: every round you play is kept until the next one."),
+                        QCoreApplication::translate("ReplayPlayer", "There is no round to watch yet: every round you play is kept until the next one."),
                         QMessageBox::Ok, &window_);
         box.exec();
         return;
@@ -154,9 +154,9 @@ void ReplayPlayer::watchChosenFile()
     QDir().mkpath(folder_);
     const QString path = QFileDialog::getOpenFileName(
         //: Title of the file dialog of Watch a Replay
-        &window_, tr("Watch a Replay"), folder_,
+        &window_, QCoreApplication::translate("ReplayPlayer", "Watch a Replay"), folder_,
         //: File type filter of the Watch a Replay dialog; keep the patterns
-        tr("Replays (*.sim);;All files (*)"));
+        QCoreApplication::translate("ReplayPlayer", "Replays (*.sim);;All files (*)"));
     if (!path.isEmpty())
         watch(path);
 }
@@ -165,7 +165,7 @@ void ReplayPlayer::refuse(const QString &path, const QString &problem)
 {
     QMessageBox box(QMessageBox::Warning, kTitle,
                     //: Message box when a replay is refused; %1 is the file name, %2 why
-                    tr("The replay %1 cannot be played.\n\n%2").arg(QFileInfo(path).fileName(), problem),
+                    QCoreApplication::translate("ReplayPlayer", "The replay %1 cannot be played.\n\n%2").arg(QFileInfo(path).fileName(), problem),
                     QMessageBox::Ok, &window_);
     // File names and the file's own text are never markup.
     box.setTextFormat(Qt::PlainText);
@@ -255,13 +255,13 @@ void ReplayPlayer::showStatus()
     QString text;
     if (finished_)
         //: Status bar under the field when a replay has played to its end
-        text = tr("Replay ended: press any key to go back to the game");
+        text = QCoreApplication::translate("ReplayPlayer", "Replay ended: press any key to go back to the game");
     else if (paused_)
         //: Status bar under the field while a replay is paused
-        text = tr("Replay paused: F3 goes on, any other key goes back to the game");
+        text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 goes on, any other key goes back to the game");
     else
         //: Status bar under the field while a replay plays
-        text = tr("Replay: F3 pauses, any other key goes back to the game");
+        text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, any other key goes back to the game");
     window_.statusBar()->showMessage(text);
     window_.statusBar()->show();
 }
