@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 
+#include "common/modSkerrow.h"
 #include "scores/FrmHallFame.h"
 #include "scores/qt/HallFameDialog.h"
 #include "settings/QSettingsStore.h"
@@ -24,7 +25,7 @@ QString replaysFolder()
 } // namespace
 
 DesktopGame::DesktopGame(int scale, Replacements replacements)
-    : windows_(QtPlatform::findProgramFolder()),
+    : windows_(QtPlatform::findProgramFolder(), kTitle),
       translations_(windows_.programFolder()),
       ownSound_(replacements.sound ? nullptr
                                    : std::make_unique<SoundPlayer>(windows_.programFolder())),
