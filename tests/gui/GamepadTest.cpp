@@ -229,7 +229,9 @@ int main(int argc, char *argv[])
         return 77;
     }
     QTemporaryDir configHome;
+    QTemporaryDir dataHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
 
     QApplication app(argc, argv);
     QPixmapCache::setCacheLimit(0);  // as the game does: no housekeeping timer
@@ -498,6 +500,19 @@ int main(int argc, char *argv[])
     // Pulled out for good: the round pauses, and the game waits with no timer at all.
     s.step(QStringLiteral("the pad pulled out for good"), [&] { pad.detach(); },
            [&] { return form.screenState() == ScreenState::Paused && !pads.isPolling(); });
+
+    // The rounds' replays hold what the pad did, as the keys and clicks it stood for.
+    s.step(QStringLiteral("the replays"), [&] {
+        QString replays;
+        QDir folder(QDir(dataHome.path()).filePath(QStringLiteral("Skerrow/replays")));
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            replays += QString::fromUtf8(file.readAll());
+        }
+        for (const char *line : {"click cmdPlay", "key 37", "key 39", "menu mnuPause", "click cmdPaused"})
+            check(replays.contains(QLatin1String(line)), QStringLiteral("no \"%1\" in the replays").arg(QLatin1String(line)));
+    });
 
     std::atomic<bool> idle{false};
     std::thread watcher;

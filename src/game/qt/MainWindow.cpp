@@ -45,16 +45,19 @@ MainWindow::MainWindow(FrmMain &form, ViewHost &host, int scale)
         button->installEventFilter(this);
     }
     connect(cmdPlay_, &QPushButton::clicked, this, [this] {
+        host_.eventBegins(QStringLiteral("click cmdPlay"));
         if (form_.cmdPlay.visible && form_.cmdPlay.enabled)
             form_.cmdPlay_Click();
         afterEvent();
     });
     connect(cmdPaused_, &QPushButton::clicked, this, [this] {
+        host_.eventBegins(QStringLiteral("click cmdPaused"));
         if (form_.cmdPaused.visible && form_.cmdPaused.enabled)
             form_.cmdPaused_Click();
         afterEvent();
     });
     connect(playField_, &PlayField::webLinkClicked, this, [this] {
+        host_.eventBegins(QStringLiteral("click lblWeb"));
         form_.lblWeb_Click();
         afterEvent();
     });
@@ -65,6 +68,7 @@ MainWindow::MainWindow(FrmMain &form, ViewHost &host, int scale)
     // One tick per Timer event; events that fall due while a tick runs are not queued.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
+        host_.eventBegins(QStringLiteral("tick"));
         form_.timMove_Timer();
         afterEvent();
     });
@@ -113,12 +117,19 @@ void MainWindow::buildMenus()
                     action->setShortcut(QKeySequence(node.item->shortcut));
                 action->setCheckable(node.item->checkable);
                 std::function<void()> click = node.click;
-                connect(action, &QAction::triggered, this, [this, click] {
+                // The line skerrow-sim takes for the same click.
+                const QString line = node.index >= 0
+                                         ? QStringLiteral("menu %1 %2").arg(node.name).arg(node.index)
+                                         : QStringLiteral("menu ") + node.name;
+                connect(action, &QAction::triggered, this, [this, click, line] {
+                    host_.eventBegins(line);
                     click();
                     afterEvent();
                 });
                 parent->addAction(action);
                 menuActions_.push_back({action, node.item});
+                if (node.name == QLatin1String("mnuHallFame"))
+                    afterHallFame_ = action;
             }
         };
     add(menuBar(), form_.menuBar());
@@ -149,6 +160,15 @@ void MainWindow::sync()
 void MainWindow::afterEvent()
 {
     host_.syncViews();
+    host_.eventEnds();
+}
+
+void MainWindow::addGameMenuActions(const QList<QAction *> &actions)
+{
+    QMenu *game = qobject_cast<QMenu *>(afterHallFame_->parent());
+    const QList<QAction *> items = game->actions();
+    const qsizetype next = items.indexOf(afterHallFame_) + 1;
+    game->insertActions(next < items.size() ? items[next] : nullptr, actions);
 }
 
 void MainWindow::showCentred()
@@ -184,9 +204,6 @@ void MainWindow::attachGamepads(Gamepads &pads)
 {
     pads_ = &pads;
     livesFelt_ = form_.mod.intLives;
-    // Queued: a press that opens a message box runs its modal loop from the event loop,
-    // not from inside the pads' poll, which goes on polling meanwhile.
-    connect(&pads, &Gamepads::pressed, this, &MainWindow::padPressed, Qt::QueuedConnection);
     connect(&pads, &Gamepads::padRemoved, this, &MainWindow::padRemoved, Qt::QueuedConnection);
 }
 
@@ -203,29 +220,42 @@ void MainWindow::padPressed(PadButton button)
     }
     if (!isActiveWindow())
         return;
+    // Each as the key, click or menu command it stands for, under that command's name in a
+    // replay.
+    const auto click = [this](const Button &model, void (FrmMain::*handler)(), const char *line) {
+        if (!model.visible || !model.enabled)
+            return false;
+        host_.eventBegins(QLatin1String(line));
+        (form_.*handler)();
+        return true;
+    };
+    const auto key = [this](int code) {
+        host_.eventBegins(QStringLiteral("key ") + QString::number(code));
+        form_.Form_KeyDown(code, 0);
+    };
     switch (button) {
     case PadButton::Left:
     case PadButton::Right:
-        form_.Form_KeyDown(VirtualKeyCode(button == PadButton::Left ? Qt::Key_Left : Qt::Key_Right, {}), 0);
+        key(VirtualKeyCode(button == PadButton::Left ? Qt::Key_Left : Qt::Key_Right, {}));
         break;
     case PadButton::Start:
         // Play Game (Start again) where it shows; else the Pause command, as F3.
-        if (form_.cmdPlay.visible && form_.cmdPlay.enabled)
-            form_.cmdPlay_Click();
-        else
+        if (!click(form_.cmdPlay, &FrmMain::cmdPlay_Click, "click cmdPlay")) {
+            host_.eventBegins(QStringLiteral("menu mnuPause"));
             form_.clickMenu(QStringLiteral("mnuPause"));
+        }
         break;
     case PadButton::A:
         // The button on the field: Play Game, Start again, or Paused (which resumes).
-        if (form_.cmdPlay.visible && form_.cmdPlay.enabled)
-            form_.cmdPlay_Click();
-        else if (form_.cmdPaused.visible && form_.cmdPaused.enabled)
-            form_.cmdPaused_Click();
+        if (!click(form_.cmdPlay, &FrmMain::cmdPlay_Click, "click cmdPlay")
+            && !click(form_.cmdPaused, &FrmMain::cmdPaused_Click, "click cmdPaused"))
+            return;
         break;
     case PadButton::Back:
         // The boss key, when one is chosen.
-        if (form_.mod.intBossKey != 0)
-            form_.Form_KeyDown(form_.mod.intBossKey, 0);
+        if (form_.mod.intBossKey == 0)
+            return;
+        key(form_.mod.intBossKey);
         break;
     case PadButton::B:
     case PadButton::Up:
@@ -239,7 +269,8 @@ void MainWindow::padRemoved()
 {
     // As consoles do: the player may be left holding nothing.
     if (form_.mayPause()) {
-        form_.PauseCommand();
+        host_.eventBegins(QStringLiteral("menu mnuPause"));
+        form_.clickMenu(QStringLiteral("mnuPause"));
         afterEvent();
     }
 }
@@ -280,6 +311,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool onButton = watched == cmdPlay_ || watched == cmdPaused_;
     if (const int code = VirtualKeyCode(key->key(), key->modifiers()); code != 0) {
+        host_.eventBegins(QStringLiteral("key ") + QString::number(code));
         form_.Form_KeyDown(code, key->modifiers() & Qt::ShiftModifier ? 1 : 0);
         afterEvent();
     }
@@ -298,6 +330,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!ending_) {
+        host_.eventBegins(QStringLiteral("close frmMain"));
         bool cancel = false;
         form_.Form_QueryUnload(cancel, 0);
         afterEvent();
@@ -316,6 +349,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        host_.eventBegins(isMinimized() ? QStringLiteral("minimize") : QStringLiteral("restore"));
         form_.Form_Resize();
         afterEvent();
     }

@@ -33,8 +33,13 @@ public:
     // The play field's texts that do not fit where they are drawn (see PlayField).
     QStringList textsCut() const;
     void endProgram() override;
-    // The pads play as the keyboard does, and rumble as the round goes.
+    // More items of the Game menu, after "Hall of Fame...": what the program around the
+    // game offers (the replays).
+    void addGameMenuActions(const QList<QAction *> &actions);
+    // The pads rumble as the round goes, and one pulled out pauses the round.
     void attachGamepads(Gamepads &pads);
+    // A pad's press, handed to whatever is in front as the keyboard's keys would be.
+    void padPressed(PadButton button);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,7 +55,6 @@ private:
     void buildMenus();
     void syncButton(QPushButton *button, const Button &model);
     void afterEvent();
-    void padPressed(PadButton button);
     void padRemoved();
     void rumbleForState();
 
@@ -63,6 +67,7 @@ private:
     QTimer timer_;
     std::vector<MenuBinding> menuActions_;
     bool ending_ = false;
+    QAction *afterHallFame_ = nullptr;
     Gamepads *pads_ = nullptr;
     // What the pads last felt: a life lost and the bomb's explosion rumble.
     int livesFelt_ = 0;
