@@ -1,5 +1,7 @@
 #include "platform/qt/Gamepads.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
@@ -9,6 +11,10 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace skerrow {
 
@@ -30,6 +36,64 @@ constexpr int kDefaultRepeatDelay = 600;
 
 int directionBit(int direction) { return 1 << direction; }
 
+// The part of SDL the game uses, loaded when a pad may be there: linked in, SDL and the
+// libraries it needs (sound, video, window systems) would cost every player more than a
+// megabyte of memory from the start, pad or no pad.
+#define SKERROW_SDL_FUNCTIONS(X)                                                              \
+    X(SDL_SetHint) X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_GetError) X(SDL_PumpEvents) \
+    X(SDL_PeepEvents) X(SDL_NumJoysticks) X(SDL_IsGameController)                            \
+    X(SDL_JoystickGetDeviceInstanceID) X(SDL_GameControllerOpen) X(SDL_GameControllerClose)  \
+    X(SDL_GameControllerGetButton) X(SDL_GameControllerGetAxis) X(SDL_GameControllerRumble)
+
+struct SdlLibrary {
+#define SKERROW_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    SKERROW_SDL_FUNCTIONS(SKERROW_SDL_POINTER)
+#undef SKERROW_SDL_POINTER
+};
+SdlLibrary sdl;
+
+// The library of Debian's libsdl2-2.0-0, by its soname; an error message when it is not
+// there or lacks a function.
+QByteArray loadSdl()
+{
+    void *library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return dlerror();
+#define SKERROW_SDL_LOAD(name)                                                               \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(library, #name));                  \
+    if (!sdl.name)                                                                           \
+        return "libSDL2 has no " #name;
+    SKERROW_SDL_FUNCTIONS(SKERROW_SDL_LOAD)
+#undef SKERROW_SDL_LOAD
+    // Kept for the rest of the run: SDL may have threads of its own by then.
+    return {};
+}
+
+// Whether any input device may be a pad, as udev has tagged them (ID_INPUT_JOYSTICK, which
+// SDL itself goes by), or by the joystick driver's own js nodes. Where udev keeps no
+// record (a sandbox, a system without udev) any device may be one.
+bool mayHoldPad(const QString &inputDevices)
+{
+    const QDir udev(QStringLiteral("/run/udev/data"));
+    if (!udev.exists())
+        return true;
+    const QStringList nodes = QDir(inputDevices).entryList({QStringLiteral("event*"), QStringLiteral("js*")},
+                                                           QDir::System | QDir::Files);
+    for (const QString &name : nodes) {
+        if (name.startsWith(QLatin1String("js")))
+            return true;
+        struct stat node {};
+        if (stat(QFile::encodeName(QDir(inputDevices).filePath(name)).constData(), &node) != 0
+            || !S_ISCHR(node.st_mode))
+            continue;
+        QFile record(udev.filePath(
+            QStringLiteral("c%1:%2").arg(major(node.st_rdev)).arg(minor(node.st_rdev))));
+        if (record.open(QIODevice::ReadOnly) && record.readAll().contains("E:ID_INPUT_JOYSTICK=1"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ReadX11KeyRepeat(int &delay, int &rate);
@@ -44,60 +108,74 @@ Gamepads::Gamepads(QObject *parent, const QString &inputDevices) : QObject(paren
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (++settleTries_ >= kSettleTries || !pads_.empty())
             settle_.stop();
-        lookForPads();
+        devicesChanged();
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &Gamepads::updatePolling);
 
     // No /dev/input (a container, a sandbox): no pad can come, and nothing is watched.
     if (!QFileInfo(inputDevices).isDir())
         return;
+    inputDevices_ = inputDevices;
     devices_ = new QFileSystemWatcher(QStringList{inputDevices}, this);
     connect(devices_, &QFileSystemWatcher::directoryChanged, this, [this] {
         settleTries_ = 0;
         settle_.start();
-        lookForPads();
+        devicesChanged();
     });
     // A pad already plugged in: looked for a second after start, once the title is on
     // screen, so that its first frame never waits for SDL (about 15 ms).
-    QTimer::singleShot(kFirstLookMilliseconds, this, &Gamepads::lookForPads);
+    QTimer::singleShot(kFirstLookMilliseconds, this, &Gamepads::devicesChanged);
 }
 
 Gamepads::~Gamepads()
 {
     stopRumble();
     for (const auto &[id, pad] : pads_)
-        SDL_GameControllerClose(pad);
+        sdl.SDL_GameControllerClose(pad);
     if (sdl_ == SdlState::Running)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl.SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Gamepads::startSdl()
 {
     if (sdl_ != SdlState::NotStarted)
         return sdl_ == SdlState::Running;
+    if (const QByteArray error = loadSdl(); !error.isEmpty()) {
+        sdl_ = SdlState::Failed;
+        std::fprintf(stderr, "skerrow: no gamepads: %s\n", error.constData());
+        return false;
+    }
     // The game owns its process: SDL leaves Ctrl+C and the screen saver to it and its
     // desktop. Only the game-controller subsystem starts (with the joystick and event
     // subsystems it needs): no window, no sound, no video.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         sdl_ = SdlState::Failed;
-        std::fprintf(stderr, "skerrow: no gamepads: %s\n", SDL_GetError());
+        std::fprintf(stderr, "skerrow: no gamepads: %s\n", sdl.SDL_GetError());
         return false;
     }
     sdl_ = SdlState::Running;
     return true;
 }
 
+void Gamepads::devicesChanged()
+{
+    // SDL and its libraries stay out of memory until a pad may be there.
+    if (sdl_ == SdlState::NotStarted && !mayHoldPad(inputDevices_))
+        return;
+    lookForPads();
+}
+
 bool Gamepads::lookForPads()
 {
     if (!startSdl())
         return false;
-    SDL_PumpEvents();
+    sdl.SDL_PumpEvents();
     // Presses while no window of the game was active were not meant for it.
     handleEvents(isPolling());
     // Pads that were there before SDL started come as events too; this catches any other.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    for (int i = 0; i < sdl.SDL_NumJoysticks(); ++i)
         openPad(i);
     updatePolling();
     return true;
@@ -105,18 +183,18 @@ bool Gamepads::lookForPads()
 
 void Gamepads::openPad(int deviceIndex)
 {
-    if (!SDL_IsGameController(deviceIndex))
+    if (!sdl.SDL_IsGameController(deviceIndex))
         return;
-    const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const int id = sdl.SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || pads_.count(id))
         return;
-    if (SDL_GameController *pad = SDL_GameControllerOpen(deviceIndex))
+    if (SDL_GameController *pad = sdl.SDL_GameControllerOpen(deviceIndex))
         pads_[id] = pad;
 }
 
 void Gamepads::poll()
 {
-    SDL_PumpEvents();
+    sdl.SDL_PumpEvents();
     handleEvents(true);
     followHeldDirection();
     updatePolling();
@@ -125,14 +203,14 @@ void Gamepads::poll()
 void Gamepads::handleEvents(bool act)
 {
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    while (sdl.SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             openPad(event.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (const auto pad = pads_.find(event.cdevice.which); pad != pads_.end()) {
-                SDL_GameControllerClose(pad->second);
+                sdl.SDL_GameControllerClose(pad->second);
                 pads_.erase(pad);
                 emit padRemoved();
             }
@@ -166,14 +244,14 @@ unsigned Gamepads::heldDirections()
     unsigned held = 0;
     for (const auto &[id, pad] : pads_) {
         const auto button = [pad](SDL_GameControllerButton b) {
-            return SDL_GameControllerGetButton(pad, b) != 0;
+            return sdl.SDL_GameControllerGetButton(pad, b) != 0;
         };
         held |= button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? directionBit(DirLeft) : 0;
         held |= button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? directionBit(DirRight) : 0;
         held |= button(SDL_CONTROLLER_BUTTON_DPAD_UP) ? directionBit(DirUp) : 0;
         held |= button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? directionBit(DirDown) : 0;
-        const int x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-        const int y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+        const int x = sdl.SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+        const int y = sdl.SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
         lowX = std::min(lowX, x);
         highX = std::max(highX, x);
         lowY = std::min(lowY, y);
@@ -245,7 +323,7 @@ void Gamepads::updatePolling()
         readRepeat();
         // What was pressed and released while another program was in front is not
         // replayed to the game.
-        SDL_PumpEvents();
+        sdl.SDL_PumpEvents();
         handleEvents(false);
         stickHeld_ = 0;
         heldDirections();
@@ -266,7 +344,7 @@ void Gamepads::rumble(double strength, int milliseconds)
         return;
     const auto level = Uint16(std::clamp(strength, 0.0, 1.0) * 0xFFFF);
     for (const auto &[id, pad] : pads_)
-        SDL_GameControllerRumble(pad, level, level, Uint32(milliseconds));
+        sdl.SDL_GameControllerRumble(pad, level, level, Uint32(milliseconds));
     rumbling_ = true;
 }
 
@@ -275,7 +353,7 @@ void Gamepads::stopRumble()
     if (!rumbling_)
         return;
     for (const auto &[id, pad] : pads_)
-        SDL_GameControllerRumble(pad, 0, 0, 0);
+        sdl.SDL_GameControllerRumble(pad, 0, 0, 0);
     rumbling_ = false;
 }
 

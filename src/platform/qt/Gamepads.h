@@ -31,8 +31,8 @@ public:
     ~Gamepads() override;
 
     // Looks for pads, starting SDL's game-controller subsystem on first use: what a new
-    // device in /dev/input sets off, and what a test calls after attaching a virtual pad.
-    // False when SDL could not start.
+    // device in /dev/input sets off once one may be a pad, and what a test calls after
+    // attaching a virtual pad. False when SDL could not start.
     bool lookForPads();
 
     int padCount() const { return int(pads_.size()); }
@@ -55,6 +55,7 @@ signals:
 private:
     enum Direction { kNoDirection = -1, DirLeft, DirRight, DirUp, DirDown };
 
+    void devicesChanged();
     bool startSdl();
     void poll();
     void handleEvents(bool act);
@@ -71,6 +72,7 @@ private:
     enum class SdlState { NotStarted, Running, Failed };
     SdlState sdl_ = SdlState::NotStarted;
     std::map<int, _SDL_GameController *> pads_;  // by SDL's instance id
+    QString inputDevices_;
     QFileSystemWatcher *devices_ = nullptr;
     QTimer poll_;
     QTimer repeat_;
