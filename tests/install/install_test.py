@@ -216,6 +216,8 @@ def main(build, source):
     assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
     # Without the plugin a Wayland desktop runs the game through XWayland.
     assert "qt6-wayland" in depends, depends
+    # The gamepads' library is loaded at run time: shlibdeps cannot find it for us.
+    assert "libsdl2-2.0-0" in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
     packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
