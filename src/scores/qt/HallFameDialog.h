@@ -25,6 +25,8 @@ protected:
     void reject() override;  // Esc is the OK button
 
 private:
+    static void showName(QLabel *label, const QString &name, const QRect &column, int scoreLeft);
+
     FrmHallFame &form_;
     QLabel *lblDesc_;
     std::array<QLabel *, kHighScoreRows> lblName_;
