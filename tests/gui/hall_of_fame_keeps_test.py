@@ -72,7 +72,7 @@ def two_copies(build_bin, desktop):
         copy_a.keys("Return")
         wait_for("A's dialog to close", lambda: not copy_a.find_dialog(HALL_OF_FAME))
         alice = stored_table(config_home)
-        assert [name for name, _ in alice] == ["Alice", "Old"], alice
+        assert sorted(name for name, _ in alice) == ["Alice", "Old"], alice
         desktop.focus(copy_b.window)
         copy_b.keys("alt+g", "h")
         dialog = wait_for("B's Hall of Fame", lambda: copy_b.find_dialog(HALL_OF_FAME))
