@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 
+#include "common/modSkerrow.h"
 #include "scores/FrmHallFame.h"
 #include "scores/qt/HallFameDialog.h"
 #include "settings/QSettingsStore.h"
@@ -10,7 +11,7 @@
 namespace skerrow {
 
 DesktopGame::DesktopGame(int scale, Replacements replacements)
-    : windows_(QtPlatform::findProgramFolder()),
+    : windows_(QtPlatform::findProgramFolder(), kTitle),
       translations_(windows_.programFolder()),
       ownSound_(replacements.sound ? nullptr
                                    : std::make_unique<SoundPlayer>(windows_.programFolder())),

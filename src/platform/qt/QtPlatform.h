@@ -26,7 +26,8 @@ public:
     using DialogFactory =
         std::function<std::unique_ptr<ModalDialog>(Form &form, ViewHost &host, QWidget *owner)>;
 
-    explicit QtPlatform(QString programFolder);
+    // title: the program's, which every message box shows as its own.
+    QtPlatform(QString programFolder, QString title);
 
     void attach(MainView *window) { window_ = window; }
     // DialogType shows the form FormType. Showing a form with no view stops the program:
@@ -67,6 +68,7 @@ private:
     QWidget *frontWindow() const;
 
     QString programFolder_;
+    QString title_;
     MainView *window_ = nullptr;
     std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
