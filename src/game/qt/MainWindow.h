@@ -32,6 +32,9 @@ public:
     // The play field's texts that do not fit where they are drawn (see PlayField).
     QStringList textsCut() const;
     void endProgram() override;
+    // More items of the Game menu, after "Hall of Fame...": what the program around the
+    // game offers (the replays).
+    void addGameMenuActions(const QList<QAction *> &actions);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +60,7 @@ private:
     QTimer timer_;
     std::vector<MenuBinding> menuActions_;
     bool ending_ = false;
+    QAction *afterHallFame_ = nullptr;
 };
 
 } // namespace skerrow

@@ -41,6 +41,18 @@ void QtPlatform::syncViews()
         dialog->sync();
 }
 
+void QtPlatform::eventBegins(const QString &scriptLine)
+{
+    if (listener_)
+        listener_->eventBegins(scriptLine);
+}
+
+void QtPlatform::eventEnds()
+{
+    if (listener_)
+        listener_->eventEnds();
+}
+
 void QtPlatform::showMainWindow()
 {
     window_->showCentred();

@@ -42,6 +42,12 @@ public:
 
     // Redraws every view from the state after an event has changed it.
     void syncViews() override;
+    // Passed on to the listener (the replay recorder), if any.
+    void eventBegins(const QString &scriptLine) override;
+    void eventEnds() override;
+    ReplayShelf *replayShelf() override { return shelf_; }
+    void setEventListener(ViewHost *listener) { listener_ = listener; }
+    void setReplayShelf(ReplayShelf *shelf) { shelf_ = shelf; }
 
     void showMainWindow() override;
     WindowState windowState() const override;
@@ -70,6 +76,8 @@ private:
     QString programFolder_;
     QString title_;
     MainView *window_ = nullptr;
+    ViewHost *listener_ = nullptr;
+    ReplayShelf *shelf_ = nullptr;
     std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
     QRandomGenerator random_;

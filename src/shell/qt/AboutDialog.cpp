@@ -36,6 +36,7 @@ AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner)
     cmdOK_->setGeometry(twips(form.cmdOK));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        eventBegins(QStringLiteral("click cmdOK"));
         form_.cmdOK_Click();
         afterEvent();
     });
