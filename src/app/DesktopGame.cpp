@@ -1,8 +1,10 @@
 #include "app/DesktopGame.h"
 
+#include "platform/qt/Fonts.h"
 #include "scores/FrmHallFame.h"
 #include "scores/qt/HallFameDialog.h"
 #include "settings/QSettingsStore.h"
+#include "shell/Documents.h"
 #include "shell/FrmAbout.h"
 #include "shell/qt/AboutDialog.h"
 #include "shell/qt/SoundPlayer.h"
@@ -27,10 +29,12 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
       program_(platform_),
       window_(program_.frmMain, windows_, scale)
 {
+    UseSansFontByDefault();
     // Every dialog the game shows, with the view that shows it.
     windows_.addDialog<FrmHallFame, HallFameDialog>();
     windows_.addDialog<FrmAbout, AboutDialog>();
     windows_.attach(&window_);
+    documents_.onNotOpened([this] { ReportNotOpened(program_); });
 }
 
 DesktopGame::~DesktopGame() = default;

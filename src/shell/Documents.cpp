@@ -11,10 +11,15 @@ bool OpenDocument(Program &program, const QString &target)
 {
     if (program.platform.documents.open(target))
         return true;
+    ReportNotOpened(program);
+    return false;
+}
+
+void ReportNotOpened(Program &program)
+{
     //: Message box when the help page or the home page cannot be opened
     program.platform.messages.show(FrmMain::tr("Sorry, your web browser could not be loaded."),
                                    MsgIcon::Exclamation, MsgButtons::Ok);
-    return false;
 }
 
 // Always over TLS: nothing a player types is sent, but a plain address invites a

@@ -212,9 +212,11 @@ def main(build, source):
     deb = [f for f in os.listdir(packages) if f.endswith(".deb")][0]
     check_lintian(os.path.join(packages, deb))
     depends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Depends")
-    assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
-    # Without the plugin a Wayland desktop runs the game through XWayland.
-    assert "qt6-wayland" in depends, depends
+    assert "libqt6multimedia6" in depends and "fonts-liberation2" in depends, depends
+    # The game runs without either: through XWayland, and with its own message for F1.
+    recommends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Recommends")
+    assert "xdg-utils" in recommends and "qt6-wayland" in recommends, recommends
+    assert "xdg-utils" not in depends and "qt6-wayland" not in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
     packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
