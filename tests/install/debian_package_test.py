@@ -22,6 +22,10 @@ from install_test import (check_description, check_documents, check_languages,  
 NAME = "skerrow"
 UPSTREAM = "2.0.0"
 VERSION = UPSTREAM + "-1"
+ARCH = subprocess.run(["dpkg-architecture", "-qDEB_HOST_ARCH"], capture_output=True,
+                      text=True, check=True).stdout.strip()
+GNU_TYPE = subprocess.run(["dpkg-architecture", "-qDEB_HOST_GNU_TYPE"], capture_output=True,
+                          text=True, check=True).stdout.strip()
 
 
 def copy_tree(source, folder):
@@ -81,7 +85,7 @@ def check_package(deb, source):
 def same_debs(first, second):
     """Every .deb of the first build is in the second with the same bytes."""
     debs = sorted(f for f in os.listdir(first) if f.endswith(".deb"))
-    assert debs == [f"{NAME}-dbgsym_{VERSION}_amd64.deb", f"{NAME}_{VERSION}_amd64.deb"], debs
+    assert debs == [f"{NAME}-dbgsym_{VERSION}_{ARCH}.deb", f"{NAME}_{VERSION}_{ARCH}.deb"], debs
     for deb in debs:
         a, b = os.path.join(first, deb), os.path.join(second, deb)
         if not filecmp.cmp(a, b, shallow=False):
@@ -103,11 +107,16 @@ def main(source):
     log = build(tree, "", TZ="UTC")
     assert re.search(r"100% tests passed, 0 tests failed out of [1-9]", log), \
         "the build ran no tests:\n" + log[-3000:]
-    changes = os.path.join(first, f"{NAME}_{VERSION}_amd64.changes")
+    changes = os.path.join(first, f"{NAME}_{VERSION}_{ARCH}.changes")
     made = os.listdir(first)
     assert f"{NAME}_{VERSION}.dsc" in made and f"{NAME}_{VERSION}.debian.tar.xz" in made, made
     check_lintian(changes)
-    check_package(os.path.join(first, f"{NAME}_{VERSION}_amd64.deb"), source)
+    # debian/copyright is the one the build makes from LICENSE, kept in step by hand.
+    with open(os.path.join(tree, "debian", "copyright"), encoding="utf-8") as a, \
+            open(os.path.join(tree, f"obj-{GNU_TYPE}", "packaging", "copyright"),
+                 encoding="utf-8") as b:
+        assert a.read() == b.read(), "debian/copyright differs from packaging/copyright.in's"
+    check_package(os.path.join(first, f"{NAME}_{VERSION}_{ARCH}.deb"), source)
 
     # The same commit, checked out elsewhere at another time, built by someone else's
     # settings: the same bytes. nocheck too: the tests must not change what ships.
