@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -231,6 +232,13 @@ int main(int argc, char *argv[])
         check(window.menuBar()->sizeHint().width() <= window.width(),
               QStringLiteral("the menu bar needs %1 pixels").arg(window.menuBar()->sizeHint().width()));
         checkFieldFits(window, QStringLiteral("title"));
+        // The menus in the game's family too, not in whatever fontconfig calls sans-serif.
+        for (QWidget *menu : {static_cast<QWidget *>(window.menuBar()),
+                              static_cast<QWidget *>(window.menuBar()->actions().front()->menu())}) {
+            const QString family = QFontInfo(menu->font()).family();
+            check(family == QLatin1String("Liberation Sans"),
+                  QStringLiteral("%1 is drawn in %2").arg(QLatin1String(menu->metaObject()->className()), family));
+        }
         shoot(&window, QStringLiteral("title"));
 
         // A round, with every banner and the highest level in the status strip.
