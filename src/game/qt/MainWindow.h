@@ -23,7 +23,9 @@ class MainWindow : public MainView {
     Q_OBJECT
 
 public:
-    MainWindow(FrmMain &form, ViewHost &host, int scale);
+    // `commandLineScale`: the size --scale asked for this run (it stands until the player
+    // chooses one), 0 for none.
+    MainWindow(FrmMain &form, ViewHost &host, int commandLineScale);
 
     void sync() override;
     void showCentred() override;
@@ -32,6 +34,11 @@ public:
     // The play field's texts that do not fit where they are drawn (see PlayField).
     QStringList textsCut() const;
     void endProgram() override;
+    int showAtSize(int chosen) override;
+    void setFullScreen(bool on) override;
+    int windowScale() const override { return windowScale_; }
+    // The size the field is drawn at now: the window's, or full screen's.
+    int fieldScale() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,10 +54,21 @@ private:
     void buildMenus();
     void syncButton(QPushButton *button, const Button &model);
     void afterEvent();
+    void drawAt(int scale);
+    QSize chrome() const;
+    void fitWindow();
+    void fitStage();
+    void showAsChosen();
 
     FrmMain &form_;
     ViewHost &host_;
-    int scale_;
+    int commandLineScale_;
+    int windowScale_ = 1;
+    bool fullScreen_ = false;
+    // The window's centre before it filled the screen, for coming back.
+    QPoint windowCentre_;
+    // Black, around the field where full screen leaves room; exactly the field otherwise.
+    QWidget *stage_;
     PlayField *playField_;
     QPushButton *cmdPlay_;
     QPushButton *cmdPaused_;

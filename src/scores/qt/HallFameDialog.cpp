@@ -1,6 +1,5 @@
 #include "scores/qt/HallFameDialog.h"
 
-#include "platform/qt/Fonts.h"
 #include "scores/FrmHallFame.h"
 
 #include <QLabel>
@@ -11,19 +10,19 @@
 
 namespace skerrow {
 
-HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner)
-    : ModalDialog(form, host, owner), form_(form)
+HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner, int scale)
+    : ModalDialog(form, host, owner, scale), form_(form)
 {
     //: Window title of the Hall of Fame dialog
     setWindowTitle(FrmHallFame::tr("Skerrow Hall of Fame"));
     setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);
 
-    const QFont regular = SansFont(11);
+    const QFont regular = gameFont(11);
     addIcon(form.imgHOFIcon);
     lblDesc_ = addLabel(form.lblDesc, regular);
     lblDesc_->setWordWrap(true);
     for (int row = 1; row <= kHighScoreRows; ++row) {
-        addLabel(form.lblPosition(row), SansFont(11, true), form.lblPosition(row).caption)
+        addLabel(form.lblPosition(row), gameFont(11, true), form.lblPosition(row).caption)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblName_[row - 1] = addLabel(form.lblName(row), regular);
         lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
