@@ -10,12 +10,15 @@ window fits on the screen, and the stored 4 stays."""
 import os
 import sys
 
-from desktop import Game, open_desktop, require_desktop, settings_file, wait_for, write_settings
+from desktop import (Game, open_desktop, require_desktop, scramble, settings_file, wait_for,
+                     write_settings)
 from screen import check_round_runs, hose_shown, paused_shown, resume, wait_paused
 
 BLACK = (0, 0, 0)
-# Granny Mode: a round with nobody catching lasts long enough for all that follows.
-SETTINGS = "[Options]\nBoss%20Key=66\nGranny%20Mode=True\n"
+# Granny Mode: a round with nobody catching lasts long enough for all that follows. A name
+# in the Hall of Fame, which opens only with one.
+SETTINGS = ("[Options]\nBoss%20Key=66\nGranny%20Mode=True\n"
+            f"[High%20Scores]\nName%201={scramble('Wilbur')}\nScore%201={scramble('1234')}\n")
 # The dialogs' inner sizes at 1 x, in pixels: their client areas in twips, 15 to a pixel.
 ABOUT_1X, HALL_OF_FAME_1X = (5055 // 15, 2520 // 15), (5400 // 15, 3240 // 15)
 
@@ -48,7 +51,7 @@ def main(build_bin, name):
             check_full_screen(game, desktop)
         finally:
             game.stop()
-        assert "Full%20Screen=false" in stored(config_home).lower(), stored(config_home)
+        assert "Full%20Screen=False" in stored(config_home), stored(config_home)
 
     with open_desktop(name, "800x600") as desktop:
         config_home = write_settings("[Options]\nSize=4\n")
@@ -78,15 +81,23 @@ def stored(config_home):
 
 
 def check_field(game, scale, when):
+    """The field fills the window below the menu bar at `scale`: its cyan starts at the
+    window's left edge and at the field's top (a round's status strip hides the bottom)."""
     wait_for("the game to become the active window", game.is_active)
-    shot, field = wait_for(f"the field at {scale} x",
-                           lambda: (lambda s, f: (s, f) if f and f[2] == 320 * scale else None)(
-                               *game.play_field()), timeout=10)
-    assert field[2:] == (320 * scale, 270 * scale), f"{when}: the field is {field[2]}x{field[3]}"
-    assert field[0] == 0 and field[1] + field[3] == shot.height, \
-        f"{when}: the field does not fill the window below the menu bar"
-    check_crisp(shot, (field[0] + 8 * scale, field[1] + 8 * scale, 48 * scale, 80 * scale), scale,
-                f"{when}: the first pig")
+
+    def field_at_scale():
+        shot, cyan = game.play_field()
+        field = (0, shot.height - 270 * scale, 320 * scale, 270 * scale)
+        fits = cyan and shot.width == field[2] and cyan[:3] == field[:3]
+        return (shot, field) if fits else None
+
+    try:
+        shot, field = wait_for(f"the field at {scale} x", field_at_scale, timeout=10)
+    except AssertionError:
+        shot, cyan = game.play_field()
+        raise AssertionError(f"{when}: a window {shot.width}x{shot.height}, cyan at {cyan}")
+    check_crisp(shot, (field[0] + 8 * scale, field[1] + 216 * scale, 32 * scale, 16 * scale), scale,
+                f"{when}: the hose")
     report(game, f"{when}: the field is drawn {field[2]}x{field[3]}, crisp")
     return field
 
@@ -135,16 +146,19 @@ def check_full_screen(game, desktop):
     shot, field = wait_for("full screen", lambda: (lambda s, f: (s, f) if s.width == 1920 else None)(
         *full_screen_field(game)))
     assert (shot.width, shot.height) == (1920, 1080), f"full screen is {shot.width}x{shot.height}"
-    left, top, width, height = field
+    # The round's status strip hides the cyan at the bottom: the field ends where black begins.
+    left, top, width, _ = field
+    height = next(y for y in range(top, shot.height) if shot.at(left + 4, y) == BLACK) - top
+    field = (left, top, width, height)
     # A menu bar stays above the field: 4 x would need all 1080 rows.
     assert (width, height) == (960, 810), f"the field is {width}x{height} in full screen"
     assert abs(left - (1920 - width) // 2) <= 1, f"the field starts at x {left}, not centred"
     assert shot.at(10, 1070) == BLACK and shot.at(1910, 1070) == BLACK, "not black around"
     # Centred in the room below the menu bar, where the black begins.
-    menu = next(y for y in range(shot.height) if shot.at(10, y) == BLACK)
+    menu = next(y for y in range(shot.height) if shot.at(shot.width - 10, y) == BLACK)
     assert abs((top - menu) - (shot.height - top - height)) <= 1, \
         f"the field at y {top} is not centred below a menu bar of {menu}"
-    check_crisp(shot, (left + 8 * 3, top + 240 * 3, 32 * 3, 30 * 3), 3, "the status strip's lives")
+    check_crisp(shot, (left, top + 216 * 3, 32 * 3, 16 * 3), 3, "the hose")
     report(game, f"Alt+Return: full screen, the field 960x810 at {left},{top}, black around")
 
     # The boss key pauses the round there too.
