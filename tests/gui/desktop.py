@@ -165,15 +165,17 @@ class X11:
 
     def geometry(self, window):
         """Left, top, width and height of the window with its frame, on the screen."""
-        out = self._xdotool("getwindowgeometry", "--shell", str(window), check=True)
-        inner = dict(line.split("=") for line in out.splitlines())
-        extents = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
-                                 env=self.client_env(os.environ), capture_output=True,
-                                 text=True).stdout
+        env = self.client_env(os.environ)
+        info = subprocess.run(["xwininfo", "-id", str(window)], env=env, check=True,
+                              capture_output=True, text=True).stdout
+        inner = {key.strip(): value.strip() for key, value in
+                 (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+        extents = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], env=env,
+                                 capture_output=True, text=True).stdout
         left, right, top, bottom = ([int(n) for n in extents.split("=")[1].split(",")]
                                     if "=" in extents else (0, 0, 0, 0))
-        return (int(inner["X"]) - left, int(inner["Y"]) - top,
-                int(inner["WIDTH"]) + left + right, int(inner["HEIGHT"]) + top + bottom)
+        return (int(inner["Absolute upper-left X"]) - left, int(inner["Absolute upper-left Y"]) - top,
+                int(inner["Width"]) + left + right, int(inner["Height"]) + top + bottom)
 
     def screenshot(self, window):
         return parse_ppm(subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -165,6 +166,7 @@ void MainWindow::showCentred()
         adjustSize();
         const QRect screen = this->screen()->availableGeometry();
         move(screen.center() - frameGeometry().center() + pos());
+        placing_ = true;
         show();
     }
     // Under some window managers a new window does not become active by itself, and the
@@ -238,12 +240,29 @@ void MainWindow::fitWindow()
         return;
     layout()->activate();
     adjustSize();
+    keepOnScreen(centre);
+}
+
+void MainWindow::keepOnScreen(QPoint centre)
+{
     const QRect screen = this->screen()->availableGeometry();
     QRect frame = frameGeometry();
     frame.moveCenter(centre);
     frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())));
     frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
     move(frame.topLeft());
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The frame the window manager adds is known only once the window is on screen: the
+    // window placed before then goes wholly onto the screen once the frame is there. Only
+    // then: a window the player drags partly off the screen stays where it is put.
+    if (placing_ && !isFullScreen() && frameGeometry().size() != size()) {
+        placing_ = false;
+        keepOnScreen(frameGeometry().center());
+    }
 }
 
 // Full screen: the field at the largest whole size the room beside the menu bar takes,

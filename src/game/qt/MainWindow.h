@@ -44,6 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     struct MenuBinding {
@@ -59,12 +60,15 @@ private:
     void fitWindow();
     void fitStage();
     void showAsChosen();
+    void keepOnScreen(QPoint centre);
 
     FrmMain &form_;
     ViewHost &host_;
     int commandLineScale_;
     int windowScale_ = 1;
     bool fullScreen_ = false;
+    // Shown, and its frame not yet known.
+    bool placing_ = false;
     // The window's centre before it filled the screen, for coming back.
     QPoint windowCentre_;
     // Black, around the field where full screen leaves room; exactly the field otherwise.
