@@ -107,6 +107,11 @@ Escriba su nombre:</translation>
         <extracomment>Window title of the Hall of Fame dialog</extracomment>
         <translation>Salón de la fama de Skerrow</translation>
     </message>
+    <message>
+        <source>Double-click to watch this round again</source>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <translation>Doble clic para volver a ver esta partida</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -284,6 +289,93 @@ Escriba su nombre:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
         <translation>&amp;Pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPlayer</name>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
+        <translation>No se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB long; a replay is at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
+        <translation>Ocupa %1 MB; una repetición ocupa como mucho 4 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not text.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>No es una repetición de Skerrow: no es texto.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: line 1 does not say so.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>No es una repetición de Skerrow: la línea 1 no lo dice.</translation>
+    </message>
+    <message>
+        <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <translation>La hizo Skerrow %1, una versión más nueva que esta (%2).</translation>
+    </message>
+    <message>
+        <source>It is cut short: it stops at line %1, before its end.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>Está cortada: se detiene en la línea %1, antes de su final.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <translation>Línea %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Round</source>
+        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <translation>&amp;Ver la última partida</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;Replay...</source>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
+        <translation>Ver una re&amp;petición...</translation>
+    </message>
+    <message>
+        <source>There is no round to watch yet: every round you play is kept until the next one.</source>
+        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
+        <translation>Todavía no hay ninguna partida que ver: cada partida que juegas se guarda hasta la siguiente.</translation>
+    </message>
+    <message>
+        <source>Watch a Replay</source>
+        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
+        <translation>Ver una repetición</translation>
+    </message>
+    <message>
+        <source>Replays (*.sim);;All files (*)</source>
+        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <translation>Repeticiones (*.sim);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played.
+
+%2</source>
+        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <translation>La repetición %1 no se puede reproducir.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Replay ended: press any key to go back to the game</source>
+        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <translation>Repetición terminada: pulsa una tecla para volver al juego</translation>
+    </message>
+    <message>
+        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <translation>Repetición en pausa: F3 continúa, cualquier otra tecla vuelve al juego</translation>
+    </message>
+    <message>
+        <source>Replay: F3 pauses, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <translation>Repetición: F3 pausa, cualquier otra tecla vuelve al juego</translation>
     </message>
 </context>
 </TS>

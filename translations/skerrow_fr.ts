@@ -107,6 +107,11 @@ Saisissez votre nom&#xa0;:</translation>
         <extracomment>Window title of the Hall of Fame dialog</extracomment>
         <translation>Meilleurs scores de Skerrow</translation>
     </message>
+    <message>
+        <source>Double-click to watch this round again</source>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <translation>Double-cliquez pour revoir cette partie</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -284,6 +289,93 @@ Saisissez votre nom&#xa0;:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
         <translation>&amp;Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPlayer</name>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
+        <translation>Impossible de la lire : %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB long; a replay is at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
+        <translation>Elle fait %1 Mo ; une rediffusion fait au plus 4 Mo.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not text.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Ce n’est pas une rediffusion de Skerrow : ce n’est pas du texte.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: line 1 does not say so.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Ce n’est pas une rediffusion de Skerrow : la ligne 1 ne le dit pas.</translation>
+    </message>
+    <message>
+        <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <translation>Elle a été créée par Skerrow %1, une version plus récente que celle-ci (%2).</translation>
+    </message>
+    <message>
+        <source>It is cut short: it stops at line %1, before its end.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>Elle est tronquée : elle s’arrête à la ligne %1, avant sa fin.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <translation>Ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Round</source>
+        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <translation>&amp;Revoir la dernière partie</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;Replay...</source>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
+        <translation>Revoir une re&amp;diffusion...</translation>
+    </message>
+    <message>
+        <source>There is no round to watch yet: every round you play is kept until the next one.</source>
+        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
+        <translation>Il n’y a pas encore de partie à revoir : chaque partie jouée est gardée jusqu’à la suivante.</translation>
+    </message>
+    <message>
+        <source>Watch a Replay</source>
+        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
+        <translation>Revoir une rediffusion</translation>
+    </message>
+    <message>
+        <source>Replays (*.sim);;All files (*)</source>
+        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <translation>Rediffusions (*.sim);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played.
+
+%2</source>
+        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <translation>La rediffusion %1 ne peut pas être lue.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Replay ended: press any key to go back to the game</source>
+        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <translation>Rediffusion terminée : appuyez sur une touche pour revenir au jeu</translation>
+    </message>
+    <message>
+        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <translation>Rediffusion en pause : F3 la relance, toute autre touche revient au jeu</translation>
+    </message>
+    <message>
+        <source>Replay: F3 pauses, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <translation>Rediffusion : F3 met en pause, toute autre touche revient au jeu</translation>
     </message>
 </context>
 </TS>

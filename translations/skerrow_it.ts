@@ -107,6 +107,11 @@ Scrivi il tuo nome:</translation>
         <extracomment>Window title of the Hall of Fame dialog</extracomment>
         <translation>Punteggi migliori di Skerrow</translation>
     </message>
+    <message>
+        <source>Double-click to watch this round again</source>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <translation>Doppio clic per rivedere questa partita</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -284,6 +289,93 @@ Scrivi il tuo nome:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
         <translation>&amp;Schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPlayer</name>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
+        <translation>Non si riesce a leggerlo: %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB long; a replay is at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
+        <translation>È di %1 MB; un replay è al massimo di 4 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not text.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Non è un replay di Skerrow: non è testo.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: line 1 does not say so.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Non è un replay di Skerrow: la riga 1 non lo dice.</translation>
+    </message>
+    <message>
+        <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <translation>È stato creato da Skerrow %1, una versione più recente di questa (%2).</translation>
+    </message>
+    <message>
+        <source>It is cut short: it stops at line %1, before its end.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>È troncato: si ferma alla riga %1, prima della fine.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <translation>Riga %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Round</source>
+        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <translation>&amp;Rivedi l’ultima partita</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;Replay...</source>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
+        <translation>&amp;Guarda un replay...</translation>
+    </message>
+    <message>
+        <source>There is no round to watch yet: every round you play is kept until the next one.</source>
+        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
+        <translation>Non c’è ancora nessuna partita da rivedere: ogni partita che giochi viene conservata fino alla successiva.</translation>
+    </message>
+    <message>
+        <source>Watch a Replay</source>
+        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
+        <translation>Guarda un replay</translation>
+    </message>
+    <message>
+        <source>Replays (*.sim);;All files (*)</source>
+        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <translation>Replay (*.sim);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played.
+
+%2</source>
+        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <translation>Il replay %1 non si può riprodurre.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Replay ended: press any key to go back to the game</source>
+        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <translation>Replay finito: premi un tasto per tornare al gioco</translation>
+    </message>
+    <message>
+        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <translation>Replay in pausa: F3 riprende, qualsiasi altro tasto torna al gioco</translation>
+    </message>
+    <message>
+        <source>Replay: F3 pauses, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <translation>Replay: F3 mette in pausa, qualsiasi altro tasto torna al gioco</translation>
     </message>
 </context>
 </TS>

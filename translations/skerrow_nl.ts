@@ -107,6 +107,11 @@ Vul je naam in:</translation>
         <extracomment>Window title of the Hall of Fame dialog</extracomment>
         <translation>Topscores van Skerrow</translation>
     </message>
+    <message>
+        <source>Double-click to watch this round again</source>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <translation>Dubbelklik om dit potje nog eens te bekijken</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -284,6 +289,93 @@ Vul je naam in:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
         <translation>&amp;Volledig scherm</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPlayer</name>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
+        <translation>Het is niet te lezen: %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB long; a replay is at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
+        <translation>Het is %1 MB groot; een herhaling is hoogstens 4 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not text.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Het is geen Skerrow-herhaling: het is geen tekst.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: line 1 does not say so.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Het is geen Skerrow-herhaling: regel 1 zegt het niet.</translation>
+    </message>
+    <message>
+        <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <translation>Het is gemaakt door Skerrow %1, een nieuwere versie dan deze (%2).</translation>
+    </message>
+    <message>
+        <source>It is cut short: it stops at line %1, before its end.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>Het is afgebroken: het stopt bij regel %1, voor het einde.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <translation>Regel %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Round</source>
+        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <translation>&amp;Laatste potje bekijken</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;Replay...</source>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
+        <translation>&amp;Herhaling bekijken...</translation>
+    </message>
+    <message>
+        <source>There is no round to watch yet: every round you play is kept until the next one.</source>
+        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
+        <translation>Er is nog geen potje om te bekijken: elk potje dat je speelt, blijft bewaard tot het volgende.</translation>
+    </message>
+    <message>
+        <source>Watch a Replay</source>
+        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
+        <translation>Herhaling bekijken</translation>
+    </message>
+    <message>
+        <source>Replays (*.sim);;All files (*)</source>
+        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <translation>Herhalingen (*.sim);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played.
+
+%2</source>
+        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <translation>De herhaling %1 kan niet worden afgespeeld.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Replay ended: press any key to go back to the game</source>
+        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <translation>Herhaling afgelopen: druk op een toets om terug te gaan naar het spel</translation>
+    </message>
+    <message>
+        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <translation>Herhaling gepauzeerd: F3 gaat verder, elke andere toets gaat terug naar het spel</translation>
+    </message>
+    <message>
+        <source>Replay: F3 pauses, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <translation>Herhaling: F3 pauzeert, elke andere toets gaat terug naar het spel</translation>
     </message>
 </context>
 </TS>

@@ -107,6 +107,11 @@ Digite o seu nome:</translation>
         <extracomment>Window title of the Hall of Fame dialog</extracomment>
         <translation>Melhores pontuações do Skerrow</translation>
     </message>
+    <message>
+        <source>Double-click to watch this round again</source>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <translation>Clique duas vezes para assistir a esta partida de novo</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -284,6 +289,93 @@ Digite o seu nome:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
         <translation>Tela &amp;cheia</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayPlayer</name>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
+        <translation>Não é possível lê-lo: %1.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB long; a replay is at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
+        <translation>Ele tem %1 MB; um replay tem no máximo 4 MB.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not text.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Não é um replay do Skerrow: não é texto.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: line 1 does not say so.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Não é um replay do Skerrow: a linha 1 não diz isso.</translation>
+    </message>
+    <message>
+        <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <translation>Foi feito pelo Skerrow %1, uma versão mais nova que esta (%2).</translation>
+    </message>
+    <message>
+        <source>It is cut short: it stops at line %1, before its end.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>Está cortado: para na linha %1, antes do fim.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <translation>Linha %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch Last Round</source>
+        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <translation>Assistir à ú&amp;ltima partida</translation>
+    </message>
+    <message>
+        <source>Watch a &amp;Replay...</source>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
+        <translation>Assistir a um &amp;replay...</translation>
+    </message>
+    <message>
+        <source>There is no round to watch yet: every round you play is kept until the next one.</source>
+        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
+        <translation>Ainda não há partida para assistir: cada partida que você joga fica guardada até a próxima.</translation>
+    </message>
+    <message>
+        <source>Watch a Replay</source>
+        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
+        <translation>Assistir a um replay</translation>
+    </message>
+    <message>
+        <source>Replays (*.sim);;All files (*)</source>
+        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <translation>Replays (*.sim);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The replay %1 cannot be played.
+
+%2</source>
+        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <translation>O replay %1 não pode ser reproduzido.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Replay ended: press any key to go back to the game</source>
+        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <translation>Replay terminado: pressione uma tecla para voltar ao jogo</translation>
+    </message>
+    <message>
+        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <translation>Replay pausado: F3 continua, qualquer outra tecla volta ao jogo</translation>
+    </message>
+    <message>
+        <source>Replay: F3 pauses, any other key goes back to the game</source>
+        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <translation>Replay: F3 pausa, qualquer outra tecla volta ao jogo</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 
+#include "common/modSkerrow.h"
 #include "scores/FrmHallFame.h"
 #include "scores/qt/HallFameDialog.h"
 #include "settings/QSettingsStore.h"
@@ -7,20 +8,35 @@
 #include "shell/qt/AboutDialog.h"
 #include "shell/qt/SoundPlayer.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace skerrow {
 
+namespace {
+
+// $XDG_DATA_HOME/Skerrow/replays: the player's files, not settings.
+QString replaysFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Skerrow/replays"));
+}
+
+} // namespace
+
 DesktopGame::DesktopGame(int scale, Replacements replacements)
-    : windows_(QtPlatform::findProgramFolder()),
+    : windows_(QtPlatform::findProgramFolder(), kTitle),
       translations_(windows_.programFolder()),
       ownSound_(replacements.sound ? nullptr
                                    : std::make_unique<SoundPlayer>(windows_.programFolder())),
       ownStore_(replacements.store ? nullptr : std::make_unique<QSettingsStore>()),
       documents_(translations_.language()),
-      platform_{windows_,
-                windows_,
-                windows_,
-                windows_,
-                windows_,
+      recorder_(windows_, replacements.store ? *replacements.store : *ownStore_, replaysFolder()),
+      platform_{recorder_,
+                recorder_,
+                recorder_,
+                recorder_,
+                recorder_,
                 replacements.sound ? *replacements.sound : *ownSound_,
                 replacements.store ? *replacements.store : *ownStore_,
                 documents_},
@@ -31,6 +47,22 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     windows_.addDialog<FrmHallFame, HallFameDialog>();
     windows_.addDialog<FrmAbout, AboutDialog>();
     windows_.attach(&window_);
+
+    SoundOutput &sound = replacements.sound ? *replacements.sound : *ownSound_;
+    player_ = std::make_unique<ReplayPlayer>(window_, program_, sound, recorder_.folder(),
+                                             recorder_.lastRoundPath());
+    recorder_.attach(program_);
+    recorder_.watch = [this](const QString &path) { player_->watch(path); };
+    recorder_.afterTopLevelEvent = [this] { player_->updateActions(); };
+    windows_.setEventListener(&recorder_);
+    windows_.setReplayShelf(&recorder_);
+}
+
+void DesktopGame::start()
+{
+    program_.start();
+    recorder_.programStarted();
+    player_->updateActions();
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "game/Program.h"
 #include "game/qt/MainWindow.h"
 #include "platform/Platform.h"
@@ -33,10 +35,12 @@ public:
     DesktopGame &operator=(const DesktopGame &) = delete;
 
     // The main window's Load event: the title screen shows.
-    void start() { program_.start(); }
+    void start();
 
     Program &program() { return program_; }
     QtPlatform &windows() { return windows_; }
+    ReplayRecorder &recorder() { return recorder_; }
+    ReplayPlayer &player() { return *player_; }
     MainWindow &window() { return window_; }
     // "de", "pt_BR", ...: the player's language the game speaks; empty for English.
     QString language() const { return translations_.language(); }
@@ -48,9 +52,12 @@ private:
     std::unique_ptr<SoundOutput> ownSound_;
     std::unique_ptr<SettingsStore> ownStore_;
     DesktopOpener documents_;
+    // Between the game and the desktop's services: each round is kept as a replay.
+    ReplayRecorder recorder_;
     Platform platform_;
     Program program_;
     MainWindow window_;
+    std::unique_ptr<ReplayPlayer> player_;
 };
 
 } // namespace skerrow

@@ -50,6 +50,7 @@ public:
 
     // For harnesses that check the game between the lines they feed.
     const Program &program() const { return *program_; }
+    Program &program() { return *program_; }
     const MemorySettingsStore &store() const { return store_; }
     bool programRunning() const;
     bool modalOpen() const { return !modals_.empty(); }

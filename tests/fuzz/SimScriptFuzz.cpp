@@ -6,6 +6,7 @@
 #include "game/PigKinds.h"
 #include "game/Program.h"
 #include "settings/Settings.h"
+#include "sim/ReplayReader.h"
 #include "sim/Simulator.h"
 
 #include <QLocale>
@@ -131,5 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string first = play(script);
     skerrow::fuzz::Require(play(script) == first, "the same script prints the same twice",
                            QString::fromUtf8(script.data(), qsizetype(script.size())));
+
+    // The same text as a replay file, with the header that makes it one and without: the
+    // game's reader either plays it or says what is wrong, and the same both times.
+    for (const bool header : {false, true}) {
+        QByteArray replay(reinterpret_cast<const char *>(data), qsizetype(size));
+        if (header)
+            replay = "# Skerrow 2 replay\n# version: 0.1\n" + replay + "\n# end of replay\n";
+        const skerrow::ReplayScript checked = skerrow::CheckReplay(replay, QStringLiteral("/opt/skerrow"), skerrow::kTickBudget);
+        skerrow::fuzz::Require(skerrow::CheckReplay(replay, QStringLiteral("/opt/skerrow"), skerrow::kTickBudget).error == checked.error,
+                               "a replay is judged the same twice", QString::fromUtf8(replay));
+    }
     return 0;
 }

@@ -17,7 +17,7 @@ public:
 
 TEST(DialogViews, AFormWithNoViewStopsTheProgramNamingIt)
 {
-    QtPlatform platform(QStringLiteral("/opt/skerrow"));
+    QtPlatform platform(QStringLiteral("/opt/skerrow"), QStringLiteral("Skerrow"));
     FrmForgotten form;
     EXPECT_DEATH(platform.showModal(form), "no view shows the dialog frmForgotten");
 }

@@ -51,16 +51,19 @@ MainWindow::MainWindow(FrmMain &form, ViewHost &host, int commandLineScale)
         button->installEventFilter(this);
     }
     connect(cmdPlay_, &QPushButton::clicked, this, [this] {
+        host_.eventBegins(QStringLiteral("click cmdPlay"));
         if (form_.cmdPlay.visible && form_.cmdPlay.enabled)
             form_.cmdPlay_Click();
         afterEvent();
     });
     connect(cmdPaused_, &QPushButton::clicked, this, [this] {
+        host_.eventBegins(QStringLiteral("click cmdPaused"));
         if (form_.cmdPaused.visible && form_.cmdPaused.enabled)
             form_.cmdPaused_Click();
         afterEvent();
     });
     connect(playField_, &PlayField::webLinkClicked, this, [this] {
+        host_.eventBegins(QStringLiteral("click lblWeb"));
         form_.lblWeb_Click();
         afterEvent();
     });
@@ -71,6 +74,7 @@ MainWindow::MainWindow(FrmMain &form, ViewHost &host, int commandLineScale)
     // One tick per Timer event; events that fall due while a tick runs are not queued.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
+        host_.eventBegins(QStringLiteral("tick"));
         form_.timMove_Timer();
         afterEvent();
     });
@@ -119,12 +123,19 @@ void MainWindow::buildMenus()
                     action->setShortcut(QKeySequence(node.item->shortcut));
                 action->setCheckable(node.item->checkable);
                 std::function<void()> click = node.click;
-                connect(action, &QAction::triggered, this, [this, click] {
+                // The line skerrow-sim takes for the same click.
+                const QString line = node.index >= 0
+                                         ? QStringLiteral("menu %1 %2").arg(node.name).arg(node.index)
+                                         : QStringLiteral("menu ") + node.name;
+                connect(action, &QAction::triggered, this, [this, click, line] {
+                    host_.eventBegins(line);
                     click();
                     afterEvent();
                 });
                 parent->addAction(action);
                 menuActions_.push_back({action, node.item});
+                if (node.name == QLatin1String("mnuHallFame"))
+                    afterHallFame_ = action;
             }
         };
     add(menuBar(), form_.menuBar());
@@ -155,6 +166,15 @@ void MainWindow::sync()
 void MainWindow::afterEvent()
 {
     host_.syncViews();
+    host_.eventEnds();
+}
+
+void MainWindow::addGameMenuActions(const QList<QAction *> &actions)
+{
+    QMenu *game = qobject_cast<QMenu *>(afterHallFame_->parent());
+    const QList<QAction *> items = game->actions();
+    const qsizetype next = items.indexOf(afterHallFame_) + 1;
+    game->insertActions(next < items.size() ? items[next] : nullptr, actions);
 }
 
 void MainWindow::showCentred()
@@ -196,6 +216,11 @@ QStringList MainWindow::textsCut() const
 int MainWindow::fieldScale() const
 {
     return playField_->scale();
+}
+
+QWidget *MainWindow::playFieldWidget() const
+{
+    return playField_;
 }
 
 void MainWindow::drawAt(int scale)
@@ -322,6 +347,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool onButton = watched == cmdPlay_ || watched == cmdPaused_;
     if (const int code = VirtualKeyCode(key->key(), key->modifiers()); code != 0) {
+        host_.eventBegins(QStringLiteral("key ") + QString::number(code));
         form_.Form_KeyDown(code, key->modifiers() & Qt::ShiftModifier ? 1 : 0);
         afterEvent();
     }
@@ -340,6 +366,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!ending_) {
+        host_.eventBegins(QStringLiteral("close frmMain"));
         bool cancel = false;
         form_.Form_QueryUnload(cancel, 0);
         afterEvent();
@@ -358,6 +385,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
+        host_.eventBegins(isMinimized() ? QStringLiteral("minimize") : QStringLiteral("restore"));
         form_.Form_Resize();
         // The desktop may leave full screen by itself (a key of its own, a refusal): the
         // check mark and the stored choice follow what the player sees.

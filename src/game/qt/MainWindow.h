@@ -39,6 +39,11 @@ public:
     int windowScale() const override { return windowScale_; }
     // The size the field is drawn at now: the window's, or full screen's.
     int fieldScale() const;
+    // The play field itself (in full screen, black lies around it).
+    QWidget *playFieldWidget() const;
+    // More items of the Game menu, after "Hall of Fame...": what the program around the
+    // game offers (the replays).
+    void addGameMenuActions(const QList<QAction *> &actions);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +84,7 @@ private:
     QTimer timer_;
     std::vector<MenuBinding> menuActions_;
     bool ending_ = false;
+    QAction *afterHallFame_ = nullptr;
 };
 
 } // namespace skerrow

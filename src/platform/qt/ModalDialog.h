@@ -51,9 +51,15 @@ protected:
     void afterEvent()
     {
         host_.syncViews();
+        host_.eventEnds();
         if (!form_.isLoaded())
             done(QDialog::Accepted);
     }
+
+    // Before every event the dialog forwards to the game: the same event as a line of a
+    // skerrow-sim script.
+    void eventBegins(const QString &scriptLine) { host_.eventBegins(scriptLine); }
+    ViewHost &host() { return host_; }
 
     void done(int result) override
     {
@@ -64,8 +70,16 @@ protected:
     void closeEvent(QCloseEvent *event) override
     {
         event->ignore();
-        if (form_.isLoaded() && !form_.unload())
+        if (!form_.isLoaded()) {
+            afterEvent();
             return;
+        }
+        eventBegins(QStringLiteral("close ") + form_.name());
+        if (!form_.unload()) {
+            host_.syncViews();
+            host_.eventEnds();
+            return;
+        }
         afterEvent();
     }
 

@@ -1,6 +1,5 @@
 #include "platform/qt/QtPlatform.h"
 
-#include "common/modSkerrow.h"
 #include "platform/Form.h"
 #include "platform/qt/ModalDialog.h"
 
@@ -15,7 +14,10 @@
 
 namespace skerrow {
 
-QtPlatform::QtPlatform(QString programFolder) : programFolder_(std::move(programFolder)) {}
+QtPlatform::QtPlatform(QString programFolder, QString title)
+    : programFolder_(std::move(programFolder)), title_(std::move(title))
+{
+}
 
 QString QtPlatform::findProgramFolder()
 {
@@ -37,6 +39,18 @@ void QtPlatform::syncViews()
         window_->sync();
     for (View *dialog : dialogs_)
         dialog->sync();
+}
+
+void QtPlatform::eventBegins(const QString &scriptLine)
+{
+    if (listener_)
+        listener_->eventBegins(scriptLine);
+}
+
+void QtPlatform::eventEnds()
+{
+    if (listener_)
+        listener_->eventEnds();
 }
 
 void QtPlatform::showMainWindow()
@@ -101,7 +115,7 @@ MsgResult QtPlatform::show(const QString &text, MsgIcon icon, MsgButtons buttons
     const QMessageBox::Icon boxIcon = icon == MsgIcon::Information ? QMessageBox::Information
                                       : icon == MsgIcon::Question  ? QMessageBox::Question
                                                                    : QMessageBox::Warning;
-    QMessageBox box(boxIcon, kTitle, text,
+    QMessageBox box(boxIcon, title_, text,
                     buttons == MsgButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
                     frontWindow());
     // Texts come from the game, but nothing here is ever meant as markup.

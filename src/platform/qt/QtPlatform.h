@@ -26,7 +26,8 @@ public:
     using DialogFactory = std::function<std::unique_ptr<ModalDialog>(Form &form, ViewHost &host,
                                                                      QWidget *owner, int scale)>;
 
-    explicit QtPlatform(QString programFolder);
+    // title: the program's, which every message box shows as its own.
+    QtPlatform(QString programFolder, QString title);
 
     void attach(MainView *window) { window_ = window; }
     // DialogType shows the form FormType. Showing a form with no view stops the program:
@@ -41,6 +42,12 @@ public:
 
     // Redraws every view from the state after an event has changed it.
     void syncViews() override;
+    // Passed on to the listener (the replay recorder), if any.
+    void eventBegins(const QString &scriptLine) override;
+    void eventEnds() override;
+    ReplayShelf *replayShelf() override { return shelf_; }
+    void setEventListener(ViewHost *listener) { listener_ = listener; }
+    void setReplayShelf(ReplayShelf *shelf) { shelf_ = shelf; }
 
     void showMainWindow() override;
     WindowState windowState() const override;
@@ -69,7 +76,10 @@ private:
     QWidget *frontWindow() const;
 
     QString programFolder_;
+    QString title_;
     MainView *window_ = nullptr;
+    ViewHost *listener_ = nullptr;
+    ReplayShelf *shelf_ = nullptr;
     std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
     QRandomGenerator random_;

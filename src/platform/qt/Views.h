@@ -5,6 +5,7 @@
 namespace skerrow {
 
 struct Control;
+class ReplayShelf;
 
 // Something on screen that shows part of the game's state and redraws from it.
 class View {
@@ -19,6 +20,38 @@ class ViewHost {
 public:
     virtual ~ViewHost() = default;
     virtual void syncViews() = 0;
+
+    // Each event a view hands to the game, as the line of a skerrow-sim script that does
+    // the same ("key 37", "menu mnuNewGame", "click cmdOK", ...), before the game sees it;
+    // eventEnds() once the game is done with it and the views are in step. Events nest: a
+    // modal window's events come while the event that opened it is still under way.
+    virtual void eventBegins(const QString &scriptLine) { (void)scriptLine; }
+    virtual void eventEnds() {}
+
+    // The rounds of the Hall of Fame that can be watched again, or null.
+    virtual ReplayShelf *replayShelf() { return nullptr; }
+};
+
+// Text as a quoted word of a skerrow-sim script line: \" and \\ inside double quotes.
+inline QString QuoteScriptText(const QString &text)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+// The rounds kept for the Hall of Fame's rows, as the table's dialog offers them.
+class ReplayShelf {
+public:
+    virtual ~ReplayShelf() = default;
+    // Row 1 to 5 of the table as the game holds it now.
+    virtual bool hasReplay(int row) const = 0;
+    // Plays the row's round once the dialog, closing now, has gone.
+    virtual void watchAfterDialog(int row) = 0;
 };
 
 // The game's main window, as the platform drives it: the program's wiring supplies the

@@ -3,6 +3,7 @@
 #include "scores/FrmHallFame.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,13 +36,22 @@ HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner
     txtEnterName_->setMaxLength(form.txtEnterName.maxLength);
     txtEnterName_->setStyleSheet(QStringLiteral("color: black"));
     connect(txtEnterName_, &QLineEdit::textChanged, this,
-            [this](const QString &text) { form_.txtEnterName.text = text; });
+            [this](const QString &text) {
+                // The views' own updates bring the box in step with the form: only the
+                // player's typing is an event.
+                if (form_.txtEnterName.text == text)
+                    return;
+                eventBegins(QStringLiteral("type ") + QuoteScriptText(text));
+                form_.txtEnterName.text = text;
+                this->host().eventEnds();
+            });
 
     cmdOK_ = new QPushButton(form.cmdOK.caption, this);
     cmdOK_->setFont(regular);
     cmdOK_->setGeometry(twips(form.cmdOK));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        eventBegins(QStringLiteral("click cmdOK"));
         form_.cmdOK_Click();
         afterEvent();
     });
@@ -50,6 +60,7 @@ HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner
     cmdClear_->setGeometry(twips(form.cmdClear));
     cmdClear_->setAutoDefault(false);
     connect(cmdClear_, &QPushButton::clicked, this, [this] {
+        eventBegins(QStringLiteral("click cmdClear"));
         form_.cmdClear_Click();
         afterEvent();
     });
@@ -80,6 +91,34 @@ void HallFameDialog::sync()
         txtEnterName_->setFocus();
     entryShown_ = form_.txtEnterName.visible;
     cmdClear_->setEnabled(form_.cmdClear.enabled);
+
+    // The rows whose rounds can be watched again say so where the pointer rests.
+    ReplayShelf *shelf = host().replayShelf();
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        const bool watchable = shelf && !form_.isEntryMode() && shelf->hasReplay(row);
+        //: Tooltip on a Hall of Fame row whose round was kept as a replay
+        const QString tip = watchable ? FrmHallFame::tr("Double-click to watch this round again")
+                                      : QString();
+        lblName_[row - 1]->setToolTip(tip);
+        lblHighScore_[row - 1]->setToolTip(tip);
+    }
+}
+
+void HallFameDialog::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    ReplayShelf *shelf = host().replayShelf();
+    if (!shelf || form_.isEntryMode() || event->button() != Qt::LeftButton)
+        return ModalDialog::mouseDoubleClickEvent(event);
+    const QPoint at = event->position().toPoint();
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        const QRect line = twips(form_.lblPosition(row)).united(twips(form_.lblHighScore(row)));
+        if (line.contains(at) && shelf->hasReplay(row)) {
+            shelf->watchAfterDialog(row);
+            cmdOK_->click();
+            return;
+        }
+    }
+    ModalDialog::mouseDoubleClickEvent(event);
 }
 
 void HallFameDialog::reject()

@@ -23,6 +23,8 @@ public:
 
 protected:
     void reject() override;  // Esc is the OK button
+    // On a row whose round was kept: closes the dialog as OK does and plays the round.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     FrmHallFame &form_;

@@ -35,6 +35,7 @@ AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner, int sca
     cmdOK_->setGeometry(twips(form.cmdOK));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        eventBegins(QStringLiteral("click cmdOK"));
         form_.cmdOK_Click();
         afterEvent();
     });

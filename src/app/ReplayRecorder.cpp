@@ -1,0 +1,501 @@
+#include "app/ReplayRecorder.h"
+
+#include "common/ProjectInfo.h"
+#include "game/Program.h"
+#include "platform/qt/QtPlatform.h"
+#include "scores/FrmHallFame.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/QSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace skerrow {
+
+namespace {
+
+const QString kHallOfFamePrefix = QStringLiteral("hall-of-fame-");
+
+QString number(double value)
+{
+    // The shortest text that reads back as the same double: the runner must draw exactly
+    // the numbers the window drew.
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+bool startsRound(const QString &line)
+{
+    return line == QLatin1String("click cmdPlay") || line == QLatin1String("menu mnuNewGame");
+}
+
+// Every key of the store as the game reads it, as script lines; "store-fails on" for a
+// store the game cannot read.
+QByteArray storeLines(SettingsStore &store)
+{
+    std::vector<std::pair<QString, QString>> keys;
+    if (auto *file = dynamic_cast<QSettingsStore *>(&store)) {
+        file->flush();
+        QSettings settings(file->fileName(), QSettings::IniFormat);
+        for (const QString &group : settings.childGroups()) {
+            settings.beginGroup(group);
+            for (const QString &key : settings.allKeys())
+                keys.emplace_back(group, key);
+            settings.endGroup();
+        }
+    } else if (auto *memory = dynamic_cast<MemorySettingsStore *>(&store)) {
+        for (const auto &[section, values] : memory->sections())
+            for (const auto &value : values)
+                keys.emplace_back(section, value.first);
+    }
+    QByteArray lines;
+    QString probe;
+    if (!store.get(QStringLiteral("Options"), QStringLiteral("Sound"), probe))
+        return QByteArrayLiteral("store-fails on\n");
+    for (const auto &[section, key] : keys) {
+        QString value;
+        if (!store.get(section, key, value))
+            continue;
+        lines += QStringLiteral("setting %1 %2 %3\n")
+                     .arg(QuoteScriptText(section), QuoteScriptText(key), QuoteScriptText(value))
+                     .toUtf8();
+    }
+    return lines;
+}
+
+// Written whole or not at all: a crash or a full disk leaves the old file in place.
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        std::fprintf(stderr, "skerrow: the replay %s could not be written: %s\n",
+                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ReplayRecorder::ReplayRecorder(QtPlatform &desktop, SettingsStore &store, QString folder)
+    : desktop_(desktop), store_(store), folder_(std::move(folder))
+{
+}
+
+void ReplayRecorder::attach(Program &program)
+{
+    program_ = &program;
+}
+
+void ReplayRecorder::programStarted()
+{
+    table_ = table();
+    tableKnown_ = true;
+}
+
+QString ReplayRecorder::lastRoundPath() const
+{
+    return QDir(folder_).filePath(QStringLiteral("last-round.sim"));
+}
+
+QString ReplayRecorder::headerValue(const QString &path, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString prefix = QStringLiteral("# ") + key + QStringLiteral(": ");
+    for (int i = 0; i < 12 && !file.atEnd(); ++i) {
+        const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
+        if (!line.startsWith(prefix))
+            continue;
+        const QString value = line.mid(prefix.size());
+        if (value.startsWith(u'"') && value.endsWith(u'"') && value.size() >= 2) {
+            QString text;
+            for (qsizetype c = 1; c + 1 < value.size(); ++c) {
+                if (value[c] == u'\\' && c + 2 < value.size())
+                    ++c;
+                text += value[c];
+            }
+            return text;
+        }
+        return value;
+    }
+    return {};
+}
+
+// ---- the events
+
+void ReplayRecorder::eventBegins(const QString &scriptLine)
+{
+    const bool own = gameChangesState_
+                     && (scriptLine == QLatin1String("minimize") || scriptLine == QLatin1String("restore"));
+    if (events_.empty()) {
+        topLine_ = scriptLine;
+        roundRanAtTop_ = program_->frmMain.isRoundInProgress();
+        if (startsRound(scriptLine) && !roundRanAtTop_) {
+            if (recording_)
+                finishRecording();
+            startRecording(scriptLine);
+            events_.push_back(true);
+            return;
+        }
+    }
+    events_.push_back(!own);
+    if (own || !recording_)
+        return;
+    if (scriptLine == QLatin1String("minimize") || scriptLine == QLatin1String("restore"))
+        simMinimized_ = scriptLine == QLatin1String("minimize");
+    beginLine(scriptLine);
+}
+
+void ReplayRecorder::eventEnds()
+{
+    if (!events_.empty())
+        events_.pop_back();
+    if (recording_)
+        noteRoundOver();
+    if (!events_.empty())
+        return;
+    if (recording_ && !program_->frmMain.isRoundInProgress())
+        finishRecording();
+    const Table now = table();
+    if (!tableKnown_) {
+        table_ = now;
+        tableKnown_ = true;
+    } else if (now != table_) {
+        table_ = now;
+        keepOnlyTableRounds();
+    }
+    if (!watchNext_.isEmpty() && watch) {
+        const QString path = std::exchange(watchNext_, QString());
+        QTimer::singleShot(0, [this, path] { watch(path); });
+    }
+    if (afterTopLevelEvent)
+        afterTopLevelEvent();
+}
+
+// The row a round took, seen while its name can still be typed.
+void ReplayRecorder::noteRoundOver()
+{
+    if (roundOverSeen_ || program_->frmMain.isRoundInProgress())
+        return;
+    roundOverSeen_ = true;
+    const int row = program_->mod.intNewEntry;
+    entryRow_ = row >= 1 && row <= kHighScoreRows ? row : 0;
+}
+
+// ---- the script
+
+void ReplayRecorder::startRecording(const QString &firstLine)
+{
+    recording_ = true;
+    unusable_ = false;
+    startedAt_ = QDateTime::currentDateTime();
+    roundOverSeen_ = false;
+    entryRow_ = 0;
+    simModals_ = 0;
+    simMinimized_ = false;
+    simFocusOther_ = false;
+    simClock_ = desktop_.secondsSinceMidnight();
+    prelude_ = storeLines(store_);
+    prelude_ += QStringLiteral("clock %1\nstart\n").arg(number(simClock_)).toUtf8();
+    body_.clear();
+    pendingLine_.clear();
+    pendingDraws_.clear();
+    beginLine(firstLine);
+}
+
+void ReplayRecorder::append(const QString &line)
+{
+    if (unusable_)
+        return;
+    body_ += line.toUtf8();
+    body_ += '\n';
+    if (body_.size() > kMaxRecordingBytes) {
+        unusable_ = true;
+        body_.clear();
+    }
+}
+
+void ReplayRecorder::appendDraws(std::size_t from, std::size_t to)
+{
+    constexpr std::size_t kPerLine = 8;
+    for (std::size_t i = from; i < to; i += kPerLine) {
+        QString line = QStringLiteral("rng");
+        for (std::size_t j = i; j < std::min(to, i + kPerLine); ++j)
+            line += u' ' + number(pendingDraws_[j]);
+        append(line);
+    }
+}
+
+void ReplayRecorder::beginLine(const QString &line)
+{
+    if (line == QLatin1String("tick") && pendingLine_ == line) {
+        ++pendingTicks_;
+        lastTickDraws_ = pendingDraws_.size();
+        return;
+    }
+    // Only the last text typed into the name box counts.
+    if (line.startsWith(QLatin1String("type ")) && pendingLine_.startsWith(QLatin1String("type "))
+        && pendingDraws_.empty()) {
+        pendingLine_ = line;
+        return;
+    }
+    // A name that no script line can hold makes the round one that cannot be replayed.
+    if (line.contains(u'\n') || line.contains(u'\r'))
+        unusable_ = true;
+    flushPending();
+    pendingLine_ = line;
+    pendingTicks_ = 1;
+    lastTickDraws_ = 0;
+}
+
+void ReplayRecorder::flushPending()
+{
+    if (pendingLine_.isEmpty())
+        return;
+    appendDraws(0, pendingDraws_.size());
+    append(pendingTicks_ > 1 ? QStringLiteral("tick %1").arg(pendingTicks_) : pendingLine_);
+    pendingLine_.clear();
+    pendingDraws_.clear();
+}
+
+// A line the runner must read before the event under way: the ticks before it in the same
+// line of ticks are written first.
+void ReplayRecorder::insertBeforeCurrent(const QString &line)
+{
+    if (pendingLine_ == QLatin1String("tick") && pendingTicks_ > 1) {
+        appendDraws(0, lastTickDraws_);
+        append(pendingTicks_ > 2 ? QStringLiteral("tick %1").arg(pendingTicks_ - 1)
+                                 : QStringLiteral("tick"));
+        pendingDraws_.erase(pendingDraws_.begin(), pendingDraws_.begin() + std::ptrdiff_t(lastTickDraws_));
+        pendingTicks_ = 1;
+        lastTickDraws_ = 0;
+    }
+    append(line);
+}
+
+void ReplayRecorder::finishRecording()
+{
+    recording_ = false;
+    noteRoundOver();
+    flushPending();
+    if (unusable_) {
+        std::fprintf(stderr, "skerrow: this round could not be kept as a replay\n");
+        return;
+    }
+    const ModSkerrow &mod = program_->mod;
+    const QString player = entryRow_ ? mod.strHighName[entryRow_] : QString();
+    QByteArray script = QStringLiteral("# Skerrow 2 replay\n"
+                                       "# version: %1\n"
+                                       "# date: %2\n"
+                                       "# level: %3\n"
+                                       "# score: %4\n"
+                                       "# player: %5\n"
+                                       "# Watch it from the game's Game menu; check it with: skerrow-sim FILE\n")
+                            .arg(QString::fromLatin1(kVersion),
+                                 startedAt_.toString(Qt::ISODate))
+                            .arg(mod.intLevel)
+                            .arg(mod.lngScore)
+                            .arg(QuoteScriptText(player))
+                            .toUtf8();
+    script += prelude_;
+    script += body_;
+    script += "dump\n# end of replay\n";
+    body_.clear();
+    prelude_.clear();
+
+    // The folder may be missing, read-only or full: the round is lost, never the game.
+    if (!QDir().mkpath(folder_)) {
+        std::fprintf(stderr, "skerrow: the replays folder %s could not be made\n",
+                     qPrintable(QDir::toNativeSeparators(folder_)));
+        return;
+    }
+    writeFile(lastRoundPath(), script);
+    if (entryRow_ && mod.lngHighScore[entryRow_] == mod.lngScore) {
+        const QString stamp = startedAt_.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString path = QDir(folder_).filePath(QStringLiteral("%1%2-%3.sim").arg(kHallOfFamePrefix, stamp).arg(mod.lngScore));
+        for (int n = 2; QFile::exists(path); ++n)
+            path = QDir(folder_).filePath(QStringLiteral("%1%2-%3-%4.sim").arg(kHallOfFamePrefix, stamp).arg(mod.lngScore).arg(n));
+        writeFile(path, script);
+        // The table has its new row: this file is its round.
+        table_ = table();
+        tableKnown_ = true;
+        keepOnlyTableRounds();
+    }
+}
+
+// ---- the Hall of Fame's rounds
+
+ReplayRecorder::Table ReplayRecorder::table() const
+{
+    Table rows;
+    for (int row = 1; row <= kHighScoreRows; ++row)
+        rows[std::size_t(row - 1)] = {program_->mod.strHighName[row], program_->mod.lngHighScore[row]};
+    return rows;
+}
+
+// Each file belongs to the first row not yet taken with its name and score: the others have
+// left the table.
+void ReplayRecorder::keepOnlyTableRounds()
+{
+    const QDir dir(folder_);
+    const QStringList files =
+        dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name);
+    std::array<bool, 5> taken{};
+    for (const QString &name : files) {
+        const QString path = dir.filePath(name);
+        const Row row{headerValue(path, QStringLiteral("player")),
+                      headerValue(path, QStringLiteral("score")).toInt()};
+        bool kept = false;
+        for (std::size_t i = 0; i < table_.size() && !kept; ++i) {
+            if (!taken[i] && table_[i].score != 0 && table_[i] == row)
+                kept = taken[i] = true;
+        }
+        if (!kept)
+            QFile::remove(path);
+    }
+}
+
+QString ReplayRecorder::findReplay(const Row &wanted) const
+{
+    if (wanted.score == 0)
+        return {};
+    const QDir dir(folder_);
+    for (const QString &name :
+         dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (headerValue(path, QStringLiteral("player")) == wanted.name
+            && headerValue(path, QStringLiteral("score")).toInt() == wanted.score)
+            return path;
+    }
+    return {};
+}
+
+bool ReplayRecorder::hasReplay(int row) const
+{
+    return row >= 1 && row <= kHighScoreRows && !findReplay(table()[std::size_t(row - 1)]).isEmpty();
+}
+
+void ReplayRecorder::watchAfterDialog(int row)
+{
+    if (row >= 1 && row <= kHighScoreRows)
+        watchNext_ = findReplay(table()[std::size_t(row - 1)]);
+}
+
+// ---- the services, passed on to the desktop's
+
+void ReplayRecorder::showMainWindow() { desktop_.showMainWindow(); }
+
+WindowState ReplayRecorder::windowState() const { return desktop_.windowState(); }
+
+void ReplayRecorder::setWindowState(WindowState state)
+{
+    // The runner's own setWindowState raises the Resize event for this: the desktop's
+    // window state changes that follow are not events of their own.
+    gameChangesState_ = true;
+    desktop_.setWindowState(state);
+    gameChangesState_ = false;
+    if (recording_)
+        simMinimized_ = state == WindowState::Minimized;
+}
+
+bool ReplayRecorder::isMainWindowActive() const
+{
+    const bool active = desktop_.isMainWindowActive();
+    if (!recording_)
+        return active;
+    auto *self = const_cast<ReplayRecorder *>(this);
+    const bool simActive = simModals_ == 0 && !simMinimized_ && !simFocusOther_;
+    if (active && !simActive && simModals_ == 0) {
+        if (simMinimized_)
+            self->insertBeforeCurrent(QStringLiteral("restore"));
+        if (simFocusOther_)
+            self->insertBeforeCurrent(QStringLiteral("focus main"));
+        self->simMinimized_ = self->simFocusOther_ = false;
+    } else if (!active && simActive) {
+        self->insertBeforeCurrent(QStringLiteral("focus other"));
+        self->simFocusOther_ = true;
+    }
+    return active;
+}
+
+void ReplayRecorder::setFocus(Control &control) { desktop_.setFocus(control); }
+
+void ReplayRecorder::refresh(const Shape &shape) { desktop_.refresh(shape); }
+
+int ReplayRecorder::showAtSize(int chosen) { return desktop_.showAtSize(chosen); }
+
+void ReplayRecorder::setFullScreen(bool on) { desktop_.setFullScreen(on); }
+
+void ReplayRecorder::endProgram() { desktop_.endProgram(); }
+
+QString ReplayRecorder::programFolder() const { return desktop_.programFolder(); }
+
+MsgResult ReplayRecorder::show(const QString &text, MsgIcon icon, MsgButtons buttons)
+{
+    ++simModals_;
+    const MsgResult result = desktop_.show(text, icon, buttons);
+    --simModals_;
+    if (!recording_)
+        return result;
+    // Yes to New Game in a round: that round ends with the question open, and the new one
+    // is recorded from its New Game on, as the runner would start it from the title.
+    if (result == MsgResult::Yes && events_.size() == 1 && topLine_ == QLatin1String("menu mnuNewGame")
+        && roundRanAtTop_ && simModals_ == 0) {
+        finishRecording();
+        startRecording(topLine_);
+        return result;
+    }
+    beginLine(result == MsgResult::Yes  ? QStringLiteral("answer yes")
+              : result == MsgResult::No ? QStringLiteral("answer no")
+                                        : QStringLiteral("answer ok"));
+    return result;
+}
+
+void ReplayRecorder::showModal(Form &form)
+{
+    if (recording_)
+        noteRoundOver();
+    ++simModals_;
+    desktop_.showModal(form);
+    --simModals_;
+}
+
+double ReplayRecorder::secondsSinceMidnight()
+{
+    const double now = desktop_.secondsSinceMidnight();
+    if (!recording_)
+        return now;
+    // The runner's clock moves 5 ms a reading; it is set again wherever that is too far
+    // from the desktop's.
+    if (std::abs(now - simClock_) > 0.5) {
+        insertBeforeCurrent(QStringLiteral("clock ") + number(now));
+        simClock_ = now;
+    }
+    simClock_ += 0.005;
+    if (simClock_ >= 86400)
+        simClock_ -= 86400;
+    return now;
+}
+
+void ReplayRecorder::pause() { desktop_.pause(); }
+
+void ReplayRecorder::randomize() { desktop_.randomize(); }
+
+double ReplayRecorder::next()
+{
+    const double r = desktop_.next();
+    if (recording_)
+        pendingDraws_.push_back(r);
+    return r;
+}
+
+} // namespace skerrow

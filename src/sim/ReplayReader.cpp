@@ -1,0 +1,140 @@
+#include "sim/ReplayReader.h"
+
+#include "common/ProjectInfo.h"
+#include "game/Program.h"
+#include "sim/Simulator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QVersionNumber>
+
+namespace skerrow {
+
+ScriptLines::ScriptLines(const std::vector<std::string> &lines, long maxTicks)
+    : lines_(lines), maxTicks_(maxTicks)
+{
+}
+
+bool ScriptLines::next(std::string &line, const Program &program, const std::function<bool()> &beforeTick)
+{
+    for (;;) {
+        if (ticksLeft_ > 0) {
+            if (!program.frmMain.timMove.enabled()) {
+                ticksLeft_ = 0;
+                continue;
+            }
+            if (++ticks_ > maxTicks_)
+                throw ScriptError("more ticks than a replay may hold");
+            if (!beforeTick())
+                return false;
+            --ticksLeft_;
+            line = "tick";
+            return true;
+        }
+        if (next_ >= lines_.size())
+            return false;
+        line = lines_[next_++];
+        QStringList words;
+        try {
+            words = SplitScriptLine(QString::fromStdString(line).trimmed());
+        } catch (const ScriptError &) {
+            return true;  // the runner says what is wrong with it
+        }
+        if (words.value(0) == QLatin1String("start") && ++starts_ > 1)
+            throw ScriptError("a replay runs the program once");
+        if (words.value(0) != QLatin1String("tick") || words.size() > 2)
+            return true;
+        bool ok = words.size() == 1;
+        const long count = ok ? 1 : words[1].toLong(&ok);
+        if (!ok || count < 0)
+            return true;
+        ticksLeft_ = count;
+    }
+}
+
+ReplayScript ReadReplay(const QString &path, const QString &programFolder)
+{
+    ReplayScript script;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        //: Why a replay cannot be played, under "The replay FILE cannot be played."
+        script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(file.errorString());
+        return script;
+    }
+    if (file.size() > kMaxReplayBytes) {
+        //: Why a replay cannot be played; %1 is its size in MB
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
+                           .arg(QLocale().toString(double(file.size()) / (1024 * 1024), 'f', 1));
+        return script;
+    }
+    return CheckReplay(file.readAll(), programFolder);
+}
+
+ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, long maxTicks)
+{
+    ReplayScript script;
+    if (bytes.size() > kMaxReplayBytes) {
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
+                           .arg(QLocale().toString(double(bytes.size()) / (1024 * 1024), 'f', 1));
+        return script;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) {
+        //: Why a replay cannot be played
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not text.");
+        return script;
+    }
+    for (const QByteArray &line : bytes.split('\n'))
+        script.lines.push_back(line.toStdString());
+    auto lineText = [&](std::size_t i) { return QString::fromStdString(script.lines[i]).trimmed(); };
+
+    if (lineText(0) != QLatin1String("# Skerrow 2 replay")) {
+        //: Why a replay cannot be played
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: line 1 does not say so.");
+        return script;
+    }
+    for (std::size_t i = 1; i < script.lines.size() && lineText(i).startsWith(u'#'); ++i) {
+        const QString line = lineText(i);
+        if (!line.startsWith(QLatin1String("# version: ")))
+            continue;
+        const QString made = line.mid(11);
+        const QVersionNumber version = QVersionNumber::fromString(made);
+        if (version.isNull() || version > QVersionNumber::fromString(QLatin1String(kVersion))) {
+            //: Why a replay cannot be played; %1 and %2 are version numbers
+            script.error = QCoreApplication::translate("ReplayPlayer", "It was made by Skerrow %1, a newer version than this one (%2).")
+                               .arg(made, QLatin1String(kVersion));
+            return script;
+        }
+    }
+    std::size_t last = script.lines.size();
+    while (last > 0 && lineText(last - 1).isEmpty())
+        --last;
+    if (last == 0 || lineText(last - 1) != QLatin1String("# end of replay")) {
+        //: Why a replay cannot be played; %1 is a line number
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is cut short: it stops at line %1, before its end.").arg(last);
+        return script;
+    }
+
+    // Run once with no window: a script error shows now, not half way through watching.
+    ScriptLines lines(script.lines, maxTicks);
+    NullStream out;
+    Simulator *simulator = nullptr;
+    Simulator check([&](std::string &line) {
+        return lines.next(line, simulator->program(), [] { return true; });
+    }, out, programFolder);
+    simulator = &check;
+    try {
+        check.run();
+    } catch (const ScriptError &error) {
+        //: Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)
+        script.error = QCoreApplication::translate("ReplayPlayer", "Line %1: %2.").arg(lines.lineNumber()).arg(QString::fromUtf8(error.what()));
+    } catch (const ScriptEnded &) {
+        // It may end with a window of the program open.
+    }
+    return script;
+}
+
+} // namespace skerrow

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace skerrow {
+
+class Program;
+
+// A replay file read and checked: its lines, or what is wrong with it.
+struct ReplayScript {
+    std::vector<std::string> lines;
+    QString error;  // for the player; empty when the script can be played
+};
+
+// A replay is at most this big; a recording gives up well before.
+inline constexpr qint64 kMaxReplayBytes = 4 * 1024 * 1024;
+// A replay runs at most this many ticks: more than a day of play at the slowest speed.
+inline constexpr long kMaxReplayTicks = 1000000;
+
+// A replay is a skerrow-sim script with a header: "# Skerrow 2 replay" on line 1, "# version:
+// X" among the comment lines after it, and "# end of replay" as its last line, so that a file
+// cut short shows. It is read here and run once with no window, as skerrow-sim would run
+// it: a replay of this version or an older one, whole, that runs without a script error
+// and within kMaxReplayTicks ticks.
+ReplayScript ReadReplay(const QString &path, const QString &programFolder);
+// The same for a replay's bytes.
+ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder,
+                         long maxTicks = kMaxReplayTicks);
+
+// Where the runner prints what the program does, when only the program itself matters.
+class NullStream : public std::ostream {
+public:
+    NullStream() : std::ostream(nullptr) {}
+};
+
+// Feeds a script's lines to the runner with "tick N" as N lines of one tick each, so that
+// each can wait for its time; the ones left once the timer has stopped would do nothing and
+// are dropped. A second "start" and more than kMaxReplayTicks ticks are script errors.
+class ScriptLines {
+public:
+    explicit ScriptLines(const std::vector<std::string> &lines, long maxTicks = kMaxReplayTicks);
+
+    // The line of the file the runner reads now, from 1.
+    std::size_t lineNumber() const { return next_; }
+
+    // beforeTick runs before each tick is handed out; false ends the script there.
+    bool next(std::string &line, const Program &program, const std::function<bool()> &beforeTick);
+
+private:
+    const std::vector<std::string> &lines_;
+    std::size_t next_ = 0;
+    long ticksLeft_ = 0;
+    long ticks_ = 0;
+    long maxTicks_;
+    int starts_ = 0;
+};
+
+} // namespace skerrow
