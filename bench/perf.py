@@ -168,15 +168,20 @@ def measure_startup(programs, runs):
 
 # --- ticks, repaints and the timer ---------------------------------------------------------------
 
-def game_rounds(programs, seconds, level, steer):
+def game_ticks(out):
+    """game_probe rounds' "tick" lines."""
     rows = []
-    for line in programs.output("game_probe", "rounds", str(seconds), str(level),
-                                "1" if steer else "0", env=private_config()).splitlines():
+    for line in out.splitlines():
         if line.startswith("tick "):
             f = [int(x) for x in line.split()[1:]]
             rows.append(dict(start=f[0], interval=f[1], tick=f[2], tick_cpu=f[3], repaint=f[4],
                              repaint_cpu=f[5], paint=f[6], flash=f[7], round=f[8], sounds=f[9]))
     return rows
+
+
+def game_rounds(programs, seconds, level, steer):
+    return game_ticks(programs.output("game_probe", "rounds", str(seconds), str(level),
+                                      "1" if steer else "0", env=private_config()))
 
 
 def tick_costs(rows):
@@ -218,14 +223,8 @@ def sized_rounds(programs, seconds, size, env):
     else:
         env["GAME_PROBE_SCALE"] = size
     out = programs.output("game_probe", "rounds", str(seconds), "10", "1", env=env)
-    rows = []
-    for line in out.splitlines():
-        if line.startswith("tick "):
-            f = [int(x) for x in line.split()[1:]]
-            rows.append(dict(start=f[0], interval=f[1], tick=f[2], tick_cpu=f[3], repaint=f[4],
-                             repaint_cpu=f[5], paint=f[6], flash=f[7], round=f[8], sounds=f[9]))
     scale = int([line for line in out.splitlines() if line.startswith("scale ")][0].split()[1])
-    return tick_costs(rows), scale
+    return tick_costs(game_ticks(out)), scale
 
 
 # A round at level 10 has its three pig slots in the air: the fair reference moves as many.
