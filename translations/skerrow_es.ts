@@ -336,12 +336,12 @@ Escriba su nombre:</translation>
     <message>
         <source>Watch a &amp;Replay...</source>
         <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
-        <translation>Ver una re&amp;petición...</translation>
+        <translation>Ver una &amp;repetición...</translation>
     </message>
     <message>
         <source>There is no round to watch yet: every round you play is kept until the next one.</source>
         <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
-        <translation>Todavía no hay ninguna partida que ver: cada partida que juegas se guarda hasta la siguiente.</translation>
+        <translation>Todavía no hay ninguna partida que ver: cada partida que juega se guarda hasta la siguiente.</translation>
     </message>
     <message>
         <source>Watch a Replay</source>
@@ -365,7 +365,7 @@ Escriba su nombre:</translation>
     <message>
         <source>Replay ended: press any key to go back to the game</source>
         <extracomment>Status bar under the field when a replay has played to its end</extracomment>
-        <translation>Repetición terminada: pulsa una tecla para volver al juego</translation>
+        <translation>Repetición terminada: pulse una tecla para volver al juego</translation>
     </message>
     <message>
         <source>Replay paused: F3 goes on, any other key goes back to the game</source>

@@ -1,9 +1,11 @@
 #include "app/DesktopGame.h"
 
 #include "common/modSkerrow.h"
+#include "platform/qt/Fonts.h"
 #include "scores/FrmHallFame.h"
 #include "scores/qt/HallFameDialog.h"
 #include "settings/QSettingsStore.h"
+#include "shell/Documents.h"
 #include "shell/FrmAbout.h"
 #include "shell/qt/AboutDialog.h"
 #include "shell/qt/SoundPlayer.h"
@@ -43,6 +45,7 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
       program_(platform_),
       window_(program_.frmMain, windows_, scale)
 {
+    UseSansFontByDefault();
     // Every dialog the game shows, with the view that shows it.
     windows_.addDialog<FrmHallFame, HallFameDialog>();
     windows_.addDialog<FrmAbout, AboutDialog>();
@@ -56,6 +59,10 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     recorder_.afterTopLevelEvent = [this] { player_->updateActions(); };
     windows_.setEventListener(&recorder_);
     windows_.setReplayShelf(&recorder_);
+    // A handler that gives up after the game handed it a page answers outside any event of
+    // the game's: the desktop's own message box tells the player, unrecorded, like any other
+    // window that takes the focus.
+    documents_.onNotOpened([this] { ReportNotOpened(windows_); });
 }
 
 void DesktopGame::start()

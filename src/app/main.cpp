@@ -2,6 +2,7 @@
 // game that app/DesktopGame wires together.
 #include "app/CommandLine.h"
 #include "app/DesktopGame.h"
+#include "app/StopRequests.h"
 #include "common/ProjectInfo.h"
 #include "platform/qt/LogOnce.h"
 #include "platform/qt/QtPlatform.h"
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
     QPixmapCache::setCacheLimit(0);
 
     DesktopGame game(command.scale);
+    // Before the Load event: a stop request during it waits in the pipe until the loop runs.
+    const StopRequests stopRequests(game.program());
     game.start();
     return app.exec();
 }

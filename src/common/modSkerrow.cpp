@@ -1,6 +1,9 @@
 #include "common/modSkerrow.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace skerrow {
 
@@ -26,6 +29,55 @@ QString TrimSpaces(const QString &text)
     while (last > first && text[last - 1] == u' ')
         --last;
     return text.mid(first, last - first);
+}
+
+QString CutToWholeCharacters(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(limit);
+    const qsizetype end = characters.isAtBoundary() ? limit : characters.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(end, 0));
+}
+
+QString FitEdit(const QString &before, const QString &edited, qsizetype limit, qsizetype *cursor)
+{
+    if (cursor)
+        *cursor = edited.size();
+    if (edited.size() <= limit)
+        return edited;
+    // edited = kept start + what came in + kept end, the kept parts as long as they go.
+    qsizetype start = 0;
+    while (start < before.size() && start < edited.size() && before[start] == edited[start])
+        ++start;
+    qsizetype tail = 0;
+    while (tail < before.size() - start && tail < edited.size() - start
+           && before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail])
+        ++tail;
+    qsizetype end = edited.size() - tail;
+    // A change inside one character (one emoji for another with the same first unit)
+    // takes in the whole character.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, edited);
+    characters.setPosition(start);
+    if (!characters.isAtBoundary())
+        start = std::max<qsizetype>(characters.toPreviousBoundary(), 0);
+    characters.setPosition(end);
+    if (!characters.isAtBoundary()) {
+        const qsizetype next = characters.toNextBoundary();
+        end = next < 0 ? edited.size() : next;
+    }
+    const qsizetype room = limit - (start + edited.size() - end);
+    if (room < 0) {  // the box already held too much: nothing more comes in
+        const QString kept = CutToWholeCharacters(edited.left(start) + edited.mid(end), limit);
+        if (cursor)
+            *cursor = std::min(start, kept.size());
+        return kept;
+    }
+    const QString incoming = CutToWholeCharacters(edited.mid(start, end - start), room);
+    if (cursor)
+        *cursor = start + incoming.size();
+    return edited.left(start) + incoming + edited.mid(end);
 }
 
 int TagValue(const QString &tag)

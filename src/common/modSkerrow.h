@@ -37,6 +37,11 @@ struct ModSkerrow {
     std::array<QString, kHighScoreRows + 1> strHighName;
     std::array<qint32, kHighScoreRows + 1> lngHighScore{};
     qint16 intNewEntry = 0;
+
+    // The table as this run last found it in the settings store or left there: what
+    // another copy of the game changed since is told apart from what this one changed.
+    std::array<QString, kHighScoreRows + 1> storedHighName;
+    std::array<qint32, kHighScoreRows + 1> storedHighScore{};
 };
 
 // The lower bound wins first, so a lower bound above the upper one gives the upper bound.
@@ -63,6 +68,15 @@ void SetArrayVisible(ControlArray<T> &array, bool visible, int first, int last)
 
 // Removes spaces (only spaces) at both ends.
 QString TrimSpaces(const QString &text);
+
+// At most limit UTF-16 units of text, cut back to the end of a whole character: an emoji
+// (two units) or a letter with its accents is kept entire or left out entire.
+QString CutToWholeCharacters(const QString &text, qsizetype limit);
+
+// What a text box of at most limit units holds after an edit turned before into edited:
+// the part that came in is cut to the room left, on whole characters, as the box's own
+// length limit cuts a paste; the rest stays as it was. cursor gets the end of what came in.
+QString FitEdit(const QString &before, const QString &edited, qsizetype limit, qsizetype *cursor = nullptr);
 
 QString JoinPath(const QString &folder, const QString &file);
 

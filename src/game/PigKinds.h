@@ -98,8 +98,20 @@ constexpr bool LaunchedKindsInJoiningOrder()
     return true;
 }
 static_assert(LaunchedKindsInJoiningOrder());
-static_assert(KindsAtLevel(1) == 4 && KindsAtLevel(7) == 10 && KindsAtLevel(10) == 10);
-static_assert(JoinedKind(7, 9) == kRocketPig);
+
+// The design's ten kinds are the first to join, each drawn by its own number at every level:
+// a kind added later changes no draw of the levels before it joins. Level 1 starts with the
+// four shirts.
+constexpr bool DesignKindsKeepTheirDraws()
+{
+    for (int level = 1; level <= 10; ++level) {
+        for (int n = 0; n < KindsAtLevel(level) && n <= kRocketPig; ++n)
+            if (JoinedKind(level, n) != n)
+                return false;
+    }
+    return KindsAtLevel(1) == 4 && HasJoined(kRocketPig, 7);
+}
+static_assert(DesignKindsKeepTheirDraws());
 
 // The rocket pig's take-off: it folds its parachute, lights up, then rises on its flame,
 // the frames in that order right after it.

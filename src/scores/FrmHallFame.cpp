@@ -83,6 +83,8 @@ void FrmHallFame::cmdOK_Click()
     if (txtEnterName.visible) {
         StoreEnteredName(hallOfFame_.mod, txtEnterName.text);
         hallOfFame_.mod.intNewEntry = 0;
+        // Kept at once: the player may leave the dialog open while the session ends.
+        SaveHighScores(hallOfFame_.mod, hallOfFame_.platform.store);
         ShowScores();
     } else {
         unload();
@@ -102,6 +104,11 @@ void FrmHallFame::cmdClear_Click()
 }
 
 void FrmHallFame::queryUnload(bool & /*cancel*/)
+{
+    keepTable();
+}
+
+void FrmHallFame::keepTable()
 {
     if (txtEnterName.visible)
         StoreEnteredName(hallOfFame_.mod, txtEnterName.text);

@@ -30,6 +30,9 @@ public:
     void cmdClear_Click();
     // A round that ended while this dialog was open from the menu hands its entry here.
     void switchToEntry();
+    // What closing the dialog keeps: the name typed so far and the table, saved. Also for
+    // a program told to stop (the session ends) with the dialog still open.
+    void keepTable();
 
     bool isEntryMode() const { return txtEnterName.visible; }
 

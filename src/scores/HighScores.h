@@ -23,16 +23,20 @@ struct HallOfFame {
     FrmHallFame *&frmHallFame;
 };
 
-// Reads the table once per run; part of the main window's Load event.
+// Reads the table at the start of a run; part of the main window's Load event. The table
+// is read again, and merged with what another copy of the game stored meanwhile, before
+// a new score is placed, when the menu item opens it and before it is written.
 void LoadHighScores(ModSkerrow &mod, SettingsStore &store);
 // The last step of the end of a round: puts a qualifying score in its row and asks for
 // the player's name.
 void InsertHighScore(HallOfFame &hallOfFame, qint32 score);
 void mnuHallFame_Click(HallOfFame &hallOfFame);
 
+// The box's text without the spaces around it, cut to whole characters.
 void StoreEnteredName(ModSkerrow &mod, const QString &text);
 void ClearHighScores(ModSkerrow &mod);
-// The whole table, every time the dialog closes.
-void SaveHighScores(const ModSkerrow &mod, SettingsStore &store);
+// When the name is confirmed and every time the dialog closes: the stored table with this
+// run's changes merged in, written only when that differs from what is stored.
+void SaveHighScores(ModSkerrow &mod, SettingsStore &store);
 
 } // namespace skerrow

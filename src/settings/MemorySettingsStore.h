@@ -16,6 +16,10 @@ public:
     bool save(const QString &section, const QString &key, const QString &value) override;
     bool deleteKey(const QString &section, const QString &key) override;
     bool deleteSection(const QString &section) override;
+    // One store in one process: nothing else can change it in between. A failing store
+    // fails to write its changes here as well.
+    void beginTransaction() override {}
+    bool endTransaction() override { return !failing_; }
 
     // Writes whether or not the store is failing: the test's own hand, not the game's.
     void put(const QString &section, const QString &key, const QString &value)

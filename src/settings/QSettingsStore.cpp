@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringList>
@@ -160,6 +161,35 @@ bool QSettingsStore::flush()
     const std::unique_ptr<QSettings> settings = std::move(pending_);
     settings->sync();
     return settings->status() == QSettings::NoError;
+}
+
+void QSettingsStore::beginTransaction()
+{
+    if (transactions_++ > 0)
+        return;
+    // What this event changed before is written first: the transaction's reads must see
+    // the file as it is now, not a copy opened earlier.
+    flush();
+    const QFileInfo file(fileName());
+    // The folder may not be there yet before the first save; QSettings would make it too.
+    QDir().mkpath(file.absolutePath());
+    lock_ = std::make_unique<QLockFile>(file.absoluteFilePath() + QStringLiteral(".update-lock"));
+    // A copy holds the lock for a few milliseconds. One that died holding it is seen at
+    // once (its process is gone); one that hangs is passed over after some seconds.
+    lock_->setStaleLockTime(10000);
+    // Without the lock (a read-only folder, a copy that hangs) the game goes on: saving
+    // unguarded is still better than not saving at all.
+    if (!lock_->tryLock(5000))
+        lock_.reset();
+}
+
+bool QSettingsStore::endTransaction()
+{
+    if (transactions_ == 0 || --transactions_ > 0)
+        return true;
+    const bool written = flush();
+    lock_.reset();  // unlocks
+    return written;
 }
 
 bool QSettingsStore::save(const QString &section, const QString &key, const QString &value)

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsStore.h"
 
+#include <QLockFile>
 #include <QObject>
 #include <QSettings>
 
@@ -22,6 +23,11 @@ namespace skerrow {
 // failure of the write itself is not reported, which no caller would act on anyway.
 // Without an application object there is no loop to wait for: each change is written at
 // once.
+//
+// A transaction holds a lock file beside the settings file, so that a second copy of the
+// game waits for the first one's read, change and write to finish. (Not QSettings' own
+// "Skerrow.conf.lock": QSettings takes that one itself while it writes.) The changes made
+// inside it are written when it ends.
 class QSettingsStore : public SettingsStore {
 public:
     QSettingsStore();
@@ -35,6 +41,8 @@ public:
     bool save(const QString &section, const QString &key, const QString &value) override;
     bool deleteKey(const QString &section, const QString &key) override;
     bool deleteSection(const QString &section) override;
+    void beginTransaction() override;
+    bool endTransaction() override;
 
     // Writes the held changes now; false when they could not be written.
     bool flush();
@@ -51,6 +59,8 @@ private:
 
     QString iniFile_;
     std::unique_ptr<QSettings> pending_;  // the changes of the current event
+    std::unique_ptr<QLockFile> lock_;  // held during a transaction
+    int transactions_ = 0;  // nested transactions share the outermost one's lock
     QObject flushContext_;  // deleted with the store, so a queued flush cannot outlive it
 };
 

@@ -13,6 +13,37 @@ public:
     virtual bool save(const QString &section, const QString &key, const QString &value) = 0;
     virtual bool deleteKey(const QString &section, const QString &key) = 0;
     virtual bool deleteSection(const QString &section) = 0;
+
+    // Two copies of the game can share one store. Between these two calls no other copy
+    // changes it: what is read in between is current, and what is written in between has
+    // reached the store, all of it, when endTransaction returns true. A caller that reads,
+    // changes and writes back a group of values holds one around all three steps.
+    virtual void beginTransaction() = 0;
+    virtual bool endTransaction() = 0;
+};
+
+// A transaction for one block: ends on the way out, or earlier by commit(), which says
+// whether every change of the block reached the store.
+class StoreTransaction {
+public:
+    explicit StoreTransaction(SettingsStore &store) : store_(store) { store_.beginTransaction(); }
+    ~StoreTransaction()
+    {
+        if (open_)
+            store_.endTransaction();
+    }
+    StoreTransaction(const StoreTransaction &) = delete;
+    StoreTransaction &operator=(const StoreTransaction &) = delete;
+
+    bool commit()
+    {
+        open_ = false;
+        return store_.endTransaction();
+    }
+
+private:
+    SettingsStore &store_;
+    bool open_ = true;
 };
 
 } // namespace skerrow

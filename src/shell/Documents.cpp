@@ -13,11 +13,16 @@ bool OpenDocument(Platform &platform, const QString &target)
 {
     if (platform.documents.open(target))
         return true;
-    platform.messages.show(
+    ReportNotOpened(platform.messages);
+    return false;
+}
+
+void ReportNotOpened(MessageBoxes &messages)
+{
+    messages.show(
         //: Message box when the help page or the home page cannot be opened
         QCoreApplication::translate("FrmMain", "Sorry, your web browser could not be loaded."),
         MsgIcon::Exclamation, MsgButtons::Ok);
-    return false;
 }
 
 // Always over TLS: nothing a player types is sent, but a plain address invites a

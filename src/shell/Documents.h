@@ -5,12 +5,15 @@
 namespace skerrow {
 
 class FrmAbout;
+class MessageBoxes;
 struct Label;
 struct Platform;
 
 // Hands a file or web address to the desktop's default handler; tells the player when
 // that failed.
 bool OpenDocument(Platform &platform, const QString &target);
+// The message for a handler that gave up after OpenDocument had handed it the target.
+void ReportNotOpened(MessageBoxes &messages);
 
 QString HomePageAddress();
 

@@ -238,7 +238,7 @@ void Simulator::executeWhileRunning(const QString &command, const QStringList &a
         auto *dialog = front ? dynamic_cast<FrmHallFame *>(front->form) : nullptr;
         if (!dialog)
             throw ScriptError("the Hall of Fame dialog is not in front");
-        dialog->txtEnterName.text = args[0].left(dialog->txtEnterName.maxLength);
+        dialog->txtEnterName.text = CutToWholeCharacters(args[0], dialog->txtEnterName.maxLength);
     } else if (command == QLatin1String("close")) {
         expectArgs(args, 1, 1);
         close(args[0]);

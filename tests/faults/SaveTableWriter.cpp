@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
     }
     QSettingsStore store(QString::fromLocal8Bit(argv[1]));
     ModSkerrow mod;
+    // As the game does at its start: what it saves later is merged with what it read here.
+    LoadHighScores(mod, store);
     // Tells the test that start-up is over: its kills are to land among the saves.
     std::fputs("saving\n", stdout);
     std::fflush(stdout);

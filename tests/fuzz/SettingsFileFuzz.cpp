@@ -41,6 +41,13 @@ public:
     {
         return noted(store_.deleteSection(section));
     }
+    void beginTransaction() override { store_.beginTransaction(); }
+    bool endTransaction() override
+    {
+        const bool done = store_.endTransaction();
+        failedWrites += done ? 0 : 1;
+        return done;
+    }
 
     int writes = 0;
     int failedWrites = 0;

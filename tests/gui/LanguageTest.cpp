@@ -16,14 +16,19 @@
 #include "shell/Documents.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
+#include <QMenu>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -145,6 +150,31 @@ QString standInOpener(const QTemporaryDir &folder)
 
 // The best score the table may hold, and a modest one: the widest score text there is,
 // and one in the locale's grouping.
+// Every menu of the menu bar, the bar itself included, as the player opens it: no two items
+// share an access key, and each item has one (the menus are built from tables and from the
+// views, so only the window itself knows every item of a menu).
+void checkAccessKeys(const QList<QAction *> &items, const QString &where)
+{
+    QMap<QChar, QString> taken;
+    for (QAction *action : items) {
+        if (action->isSeparator())
+            continue;
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        // The starting levels' digits are their own keys.
+        if (amp < 0) {
+            check(text.toInt() > 0, QStringLiteral("%1: \"%2\" has no access key").arg(where, text));
+        } else {
+            const QChar key = text.at(amp + 1).toLower();
+            check(!taken.contains(key), QStringLiteral("%1: \"%2\" and \"%3\" share the access key %4")
+                                            .arg(where, taken.value(key), text, key));
+            taken.insert(key, text);
+        }
+        if (QMenu *submenu = action->menu())
+            checkAccessKeys(submenu->actions(), where + QStringLiteral(" > ") + text);
+    }
+}
+
 void storeTable(const QString &configHome)
 {
     QDir(configHome).mkpath(QStringLiteral("Skerrow"));
@@ -198,9 +228,17 @@ int main(int argc, char *argv[])
         // The title screen.
         expectTranslated(form.cmdPlay.caption, "FrmMain", "Play Game");
         expectTranslated(form.lblTitle(1).caption, "FrmMain", "by the Skerrow pig wranglers");
+        checkAccessKeys(window.menuBar()->actions(), QStringLiteral("menu bar"));
         check(window.menuBar()->sizeHint().width() <= window.width(),
               QStringLiteral("the menu bar needs %1 pixels").arg(window.menuBar()->sizeHint().width()));
         checkFieldFits(window, QStringLiteral("title"));
+        // The menus in the game's family too, not in whatever fontconfig calls sans-serif.
+        for (QWidget *menu : {static_cast<QWidget *>(window.menuBar()),
+                              static_cast<QWidget *>(window.menuBar()->actions().front()->menu())}) {
+            const QString family = QFontInfo(menu->font()).family();
+            check(family == QLatin1String("Liberation Sans"),
+                  QStringLiteral("%1 is drawn in %2").arg(QLatin1String(menu->metaObject()->className()), family));
+        }
         shoot(&window, QStringLiteral("title"));
 
         // A round, with every banner and the highest level in the status strip.

@@ -2,7 +2,9 @@
 """The game installs and runs like a real desktop game: `cmake --install` into a fresh prefix
 gives a game in games/ that finds its sounds and help page in share/games/skerrow from
 where its executable is, desktop files that validate, the licence, changelog and manual
-page, and a Debian package that lintian passes and whose unpacked game does the same; F1
+page, and a Debian package that lintian passes, that shows its description as written, whose
+game has no RUNPATH, that two packagings with SOURCE_DATE_EPOCH make alike, and whose
+unpacked game does the same; F1
 and Visit reach the desktop's default handler (a stand-in xdg-open here) with the help
 page's path and the home page's address."""
 
@@ -155,6 +157,25 @@ def check_lintian(deb):
     assert result.returncode == 0 and not complaints, result.stdout + result.stderr
 
 
+def check_description(deb, source):
+    """The package manager shows packaging/description.txt as written (no &apos;), under
+    the summary."""
+    field = run("dpkg-deb", "--field", deb, "Description").rstrip("\n")
+    synopsis, *lines = field.split("\n")
+    text = "".join("\n" if line == " ." else line[1:] + "\n" for line in lines)
+    with open(os.path.join(source, "packaging", "description.txt"), encoding="utf-8") as f:
+        assert text == f.read(), field
+    summary = re.search(r'CPACK_PACKAGE_DESCRIPTION_SUMMARY "([^"]+)"',
+                        open(os.path.join(source, "CMakeLists.txt"), encoding="utf-8").read())
+    assert synopsis == summary.group(1), synopsis
+
+
+def check_no_runpath(game):
+    """Only system libraries: no RUNPATH to search before them at every start."""
+    dynamic = run("readelf", "-d", game)
+    assert "RUNPATH" not in dynamic and "RPATH" not in dynamic, dynamic
+
+
 def check_languages(program_folder, game, source):
     """Every language of translations/ travels with the game: its .qm file and its help
     page in the program folder, and the game finds them from where it is installed."""
@@ -195,6 +216,7 @@ def main(build, source):
     check_icons(share)
 
     game = os.path.join(prefix, "games", "skerrow")
+    check_no_runpath(game)
     # A terminal with no display at all still gets its answers.
     no_display = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
     assert run(game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
@@ -212,20 +234,33 @@ def main(build, source):
     run("cpack", "-G", "DEB", "-B", packages, cwd=build)
     deb = [f for f in os.listdir(packages) if f.endswith(".deb")][0]
     check_lintian(os.path.join(packages, deb))
+    check_description(os.path.join(packages, deb), source)
+    # With SOURCE_DATE_EPOCH, packaging the same build again gives the same bytes.
+    again = [tempfile.mkdtemp(prefix="skerrow-deb-") for _ in range(2)]
+    for folder in again:
+        run("cpack", "-G", "DEB", "-B", folder, cwd=build,
+            env=dict(os.environ, SOURCE_DATE_EPOCH="1765540800"))
+        time.sleep(1.1)
+    first, second = (os.path.join(folder, deb) for folder in again)
+    with open(first, "rb") as a, open(second, "rb") as b:
+        assert a.read() == b.read(), "two packagings with SOURCE_DATE_EPOCH differ"
     depends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Depends")
-    assert "xdg-utils" in depends and "libqt6multimedia6" in depends, depends
-    # Without the plugin a Wayland desktop runs the game through XWayland.
-    assert "qt6-wayland" in depends, depends
+    assert "libqt6multimedia6" in depends and "fonts-liberation2" in depends, depends
+    # The game runs without either: through XWayland, and with its own message for F1.
+    recommends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Recommends")
+    assert "xdg-utils" in recommends and "qt6-wayland" in recommends, recommends
+    assert "xdg-utils" not in depends and "qt6-wayland" not in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)
     packaged_game = os.path.join(unpacked, "usr", "games", "skerrow")
+    check_no_runpath(packaged_game)
     assert run(packaged_game, "--version", env=no_display).strip() == f"skerrow {VERSION}"
     check_documents(os.path.join(unpacked, "usr", "share"), source, packaged_game)
     check_languages(os.path.join(unpacked, "usr", "share", "games", "skerrow"), packaged_game, source)
     check_icons(os.path.join(unpacked, "usr", "share"))
     check_opening(os.path.join(unpacked, "usr", "games"),
                   os.path.realpath(os.path.join(unpacked, "usr", "share", "games", "skerrow")))
-    for folder in (prefix, packages):
+    for folder in (prefix, packages, *again):
         shutil.rmtree(folder, ignore_errors=True)
     print(f"install test: installed, validated, packaged {deb}; F1 and Visit reach the handler")
 

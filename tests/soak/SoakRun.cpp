@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -58,7 +59,7 @@ struct Window {
 enum class Act {
     Other, Start, Tick, TickBurst, KeyLeft, KeyRight, KeyBoss, KeyOther, ClickPlay,
     MenuNewGame, Pause, ClickPaused, Minimize, Restore, Option,
-    AnswerYes, AnswerNo, AnswerOk, Type, HallFameOK, HallFameClose, Quit,
+    AnswerYes, AnswerNo, AnswerOk, Type, HallFameOK, HallFameClose, Quit, MenuHallFame,
 };
 
 struct Fed {
@@ -73,6 +74,55 @@ struct Table {
     std::array<QString, 6> names;
     std::array<qint32, 6> scores{};
 };
+
+// The game reads the stored table again before it places a score, when the menu opens
+// the table and before it saves, and merges this run's own changes since its last read
+// into what it finds. With one copy of the game the store changes behind its back only
+// when the store failed as it read the table: what it held all along comes in then. The
+// soak's own account of that merge: entries this run added go in below equal scores,
+// entries it dropped go, the rest stays as stored. None when this run changed nothing.
+std::optional<Table> mergeTables(const Table &stored, const Table &base, const Table &mine)
+{
+    using Row = std::pair<QString, qint32>;
+    const auto rows = [](const Table &table) {
+        std::vector<Row> filled;
+        for (std::size_t r = 1; r <= std::size_t(kHighScoreRows); ++r)
+            if (table.scores[r] != 0)
+                filled.emplace_back(table.names[r], table.scores[r]);
+        return filled;
+    };
+    const auto take = [](std::vector<Row> &from, const Row &row) {
+        const auto found = std::find(from.begin(), from.end(), row);
+        if (found == from.end())
+            return false;
+        from.erase(found);
+        return true;
+    };
+    std::vector<Row> added = rows(mine);
+    std::vector<Row> dropped = rows(base);
+    for (const Row &row : rows(base))
+        take(added, row);
+    for (const Row &row : rows(mine))
+        take(dropped, row);
+    std::vector<Row> result = rows(stored);
+    bool changed = !added.empty();
+    for (const Row &row : dropped)
+        changed = take(result, row) || changed;
+    if (!changed)
+        return std::nullopt;
+    for (const Row &row : added) {
+        std::size_t at = 0;
+        while (at < result.size() && result[at].second >= row.second)
+            ++at;
+        result.insert(result.begin() + std::ptrdiff_t(at), row);
+    }
+    Table table;
+    for (std::size_t i = 0; i < result.size() && i < std::size_t(kHighScoreRows); ++i) {
+        table.names[i + 1] = result[i].first;
+        table.scores[i + 1] = result[i].second;
+    }
+    return table;
+}
 
 // What catching or missing a kind does to the round comes from the kinds' table; what the
 // special kinds do is the soak's own knowledge.
@@ -373,28 +423,18 @@ private:
                 table_.scores[std::size_t(row)] = 0;
             }
         }
+        if (hallFameClosed_) {
+            require(pendingRow_ == 0, "a closed dialog has stored the entered name");
+            saveTable();
+        }
+        if (fed_.act == Act::MenuHallFame)
+            takeInStore();
         for (int row = 1; row <= kHighScoreRows; ++row) {
             const auto r = std::size_t(row);
             require(n.table.scores[r] == table_.scores[r],
-                    "the table changes only by an insertion, a name or clearing");
+                    "the table changes only by an insertion, a name, clearing or the store");
             require(row == pendingRow_ || n.table.names[r] == table_.names[r],
-                    "the table changes only by an insertion, a name or clearing");
-        }
-        if (hallFameClosed_) {
-            require(pendingRow_ == 0, "a closed dialog has stored the entered name");
-            if (storeFailing_) {
-                ++figures_.savesLost;
-            } else {
-                ++figures_.savesKept;
-                savedHighScores_.clear();
-                for (int row = 1; row <= kHighScoreRows; ++row) {
-                    const auto r = std::size_t(row);
-                    if (!table_.names[r].isEmpty())
-                        savedHighScores_[QStringLiteral("Name %1").arg(row)] = table_.names[r];
-                    savedHighScores_[QStringLiteral("Score %1").arg(row)] =
-                        QString::number(table_.scores[r]);
-                }
-            }
+                    "the table changes only by an insertion, a name, clearing or the store");
         }
         checkEvent(b, n);
     }
@@ -431,6 +471,7 @@ private:
                     "the high-score table reads back as it was saved");
         }
         require(n.newEntry == 0 && n.level == 0 && n.score == 0, "a new run starts afresh");
+        lastStored_ = table_;
         pendingRow_ = 0;
         roundSeen_ = false;
     }
@@ -477,7 +518,9 @@ private:
             ++figures_.levelTenRounds;
         figures_.maxScore = std::max<long>(figures_.maxScore, n.score);
 
-        // The score goes in below every equal score, or not at all.
+        // The score goes in below every equal score, or not at all, among the scores
+        // stored now.
+        takeInStore();
         const qint32 score = n.score;
         int row = 1;
         while (row <= kHighScoreRows && table_.scores[std::size_t(row)] >= score)
@@ -512,6 +555,51 @@ private:
         table_.names[std::size_t(pendingRow_)] = TrimSpaces(b.enteredText);
         pendingRow_ = 0;
         ++figures_.namesStored;
+        // OK keeps the name in the store at once; closing saves below.
+        if (fed_.act == Act::HallFameOK)
+            saveTable();
+    }
+
+    // False when the store cannot be read: the table stays as it is.
+    bool takeInStore(bool *changed = nullptr)
+    {
+        if (storeFailing_)
+            return false;
+        Table stored;
+        for (int row = 1; row <= kHighScoreRows; ++row) {
+            const auto r = std::size_t(row);
+            if (auto it = savedHighScores_.find(QStringLiteral("Name %1").arg(row)); it != savedHighScores_.end())
+                stored.names[r] = it->second;
+            if (auto it = savedHighScores_.find(QStringLiteral("Score %1").arg(row)); it != savedHighScores_.end())
+                stored.scores[r] = it->second.toInt();
+        }
+        const std::optional<Table> merged = mergeTables(stored, lastStored_, table_);
+        table_ = merged ? *merged : stored;
+        lastStored_ = stored;
+        if (changed)
+            *changed = merged.has_value();
+        return true;
+    }
+
+    // The table is written only when the merge changed what the store holds.
+    void saveTable()
+    {
+        bool changed = false;
+        if (!takeInStore(&changed)) {
+            ++figures_.savesLost;
+            return;
+        }
+        ++figures_.savesKept;
+        if (!changed)
+            return;
+        savedHighScores_.clear();
+        for (int row = 1; row <= kHighScoreRows; ++row) {
+            const auto r = std::size_t(row);
+            if (!table_.names[r].isEmpty())
+                savedHighScores_[QStringLiteral("Name %1").arg(row)] = table_.names[r];
+            savedHighScores_[QStringLiteral("Score %1").arg(row)] = QString::number(table_.scores[r]);
+        }
+        lastStored_ = table_;
     }
 
     // The direct effect of the line just fed, where it is certain.
@@ -1070,7 +1158,7 @@ private:
                                : act(Act::MenuNewGame, QStringLiteral("menu mnuNewGame"));
         }
         if (table_.scores[5] != 0 && chance(0.3))
-            return QStringLiteral("menu mnuHallFame");
+            return act(Act::MenuHallFame, QStringLiteral("menu mnuHallFame"));
         if (chance(0.1))
             return chooseQuit();
         if (chance(0.05))
@@ -1086,7 +1174,7 @@ private:
         case 0: return act(Act::MenuNewGame, QStringLiteral("menu mnuNewGame"));
         case 1: return act(Act::Quit, QStringLiteral("menu mnuExit"));
         case 2: return act(Act::Quit, QStringLiteral("close frmMain"));
-        case 3: return QStringLiteral("menu mnuHallFame");
+        case 3: return act(Act::MenuHallFame, QStringLiteral("menu mnuHallFame"));
         case 4: return QStringLiteral("menu mnuAbout");
         case 5:
             return chooseBossKey(uniform(1, int(kBossKeys.size()) - 1));
@@ -1132,7 +1220,7 @@ private:
             return act(kind, QStringLiteral("key %1").arg(code));
         }
         case 9:
-            return QStringLiteral("menu mnuHallFame");
+            return act(Act::MenuHallFame, QStringLiteral("menu mnuHallFame"));
         case 10:
             return QStringLiteral("menu mnuAbout");
         case 11:
@@ -1244,6 +1332,7 @@ private:
     // What the table and the store should hold; pendingRow_ is the row whose name is
     // still being typed.
     Table table_;
+    Table lastStored_;  // the table as the game last read it from the store or wrote it
     int pendingRow_ = 0;
     Section savedOptions_;
     std::size_t stackBefore_ = 0;  // the windows open before an option's click

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 
 namespace skerrow {
@@ -12,6 +13,22 @@ inline QFont SansFont(int pixels, bool bold = false)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+// The menus, the message boxes and every other widget without a font of its own take the
+// same family, at the size the desktop gives them. Left to fontconfig's "sans-serif" they
+// came out in Liberation Mono where the Liberation fonts are the only ones installed.
+inline void UseSansFontByDefault()
+{
+    // Read before any is set: setting the default font drops the desktop's fonts for menus.
+    QFont widgets = QApplication::font();
+    QFont menuBar = QApplication::font("QMenuBar");
+    QFont menus = QApplication::font("QMenu");
+    for (QFont *font : {&widgets, &menuBar, &menus})
+        font->setFamilies({QStringLiteral("Liberation Sans")});
+    QApplication::setFont(widgets);
+    QApplication::setFont(menuBar, "QMenuBar");
+    QApplication::setFont(menus, "QMenu");
 }
 
 } // namespace skerrow

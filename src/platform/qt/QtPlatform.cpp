@@ -146,6 +146,11 @@ void QtPlatform::showModal(Form &form)
     dialogs_.push_back(dialog.get());
     dialog->sync();
     dialog->exec();
+    // Only the program's end (a quit, the session ending, a stop signal) ends a dialog
+    // whose form is still loaded: it closes as by its close box, so that whatever closing
+    // keeps (the name typed in the Hall of Fame) is kept.
+    if (form.isLoaded())
+        form.unload();
     dialogs_.pop_back();
     syncViews();
 }

@@ -3,13 +3,48 @@
 #include "scores/FrmHallFame.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QValidator>
 
 #include <algorithm>
 
 namespace skerrow {
+
+namespace {
+
+// The name box's limit in whole characters. QLineEdit's own maximum length counts UTF-16
+// units and would keep half of an emoji that just does not fit: the box would show "�"
+// and the file store nothing in its place. This one lets in what fits, whole, the way the
+// maximum length lets in the start of a paste.
+class NameLimit : public QValidator {
+public:
+    NameLimit(int limit, QObject *parent) : QValidator(parent), limit_(limit) {}
+
+    // The box's text before the edit that validate() is shown.
+    void accepted(const QString &text) { before_ = text; }
+
+    State validate(QString &input, int &pos) const override
+    {
+        qsizetype cursor = pos;
+        const QString fitted = FitEdit(before_, input, limit_, &cursor);
+        if (fitted != input) {
+            input = fitted;
+            pos = int(cursor);
+        }
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+    QString before_;
+};
+
+// Room left between a name and its score, in pixels of the game at 1 x.
+constexpr int kNameGap = 6;
+
+} // namespace
 
 HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner, int scale)
     : ModalDialog(form, host, owner, scale), form_(form)
@@ -26,17 +61,19 @@ HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner
         addLabel(form.lblPosition(row), gameFont(11, true), form.lblPosition(row).caption)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblName_[row - 1] = addLabel(form.lblName(row), regular);
-        lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         lblHighScore_[row - 1] = addLabel(form.lblHighScore(row), regular);
         lblHighScore_[row - 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
     txtEnterName_ = new QLineEdit(this);
     txtEnterName_->setFont(regular);
-    txtEnterName_->setMaxLength(form.txtEnterName.maxLength);
+    auto *limit = new NameLimit(form.txtEnterName.maxLength, txtEnterName_);
+    txtEnterName_->setValidator(limit);
     txtEnterName_->setStyleSheet(QStringLiteral("color: black"));
     connect(txtEnterName_, &QLineEdit::textChanged, this,
-            [this](const QString &text) {
+            [this, limit](const QString &text) {
+                limit->accepted(text);
                 // The views' own updates bring the box in step with the form: only the
                 // player's typing is an event.
                 if (form_.txtEnterName.text == text)
@@ -72,7 +109,6 @@ void HallFameDialog::sync()
 {
     lblDesc_->setText(QString(form_.lblDesc.caption).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     for (int row = 1; row <= kHighScoreRows; ++row) {
-        lblName_[row - 1]->setText(form_.lblName(row).caption);
         QLabel *score = lblHighScore_[row - 1];
         score->setText(form_.lblHighScore(row).caption);
         // A score wider than its column (the best a table may hold, 2,000,000,000, is)
@@ -81,6 +117,8 @@ void HallFameDialog::sync()
         const QRect column = twips(form_.lblHighScore(row));
         const int width = std::max(column.width(), score->sizeHint().width());
         score->setGeometry(column.x() + column.width() - width, column.y(), width, column.height());
+        showName(lblName_[row - 1], form_.lblName(row).caption, twips(form_.lblName(row)),
+                 score->x() + score->width() - score->sizeHint().width() - kNameGap * gameScale());
     }
     if (txtEnterName_->text() != form_.txtEnterName.text)
         txtEnterName_->setText(form_.txtEnterName.text);
@@ -119,6 +157,19 @@ void HallFameDialog::mouseDoubleClickEvent(QMouseEvent *event)
         }
     }
     ModalDialog::mouseDoubleClickEvent(event);
+}
+
+void HallFameDialog::showName(QLabel *label, const QString &name, const QRect &column, int scoreLeft)
+{
+    // Row 1's name label reaches under the score column; a name stops short of its score.
+    QRect place = column;
+    place.setRight(std::min(column.right(), scoreLeft));
+    label->setGeometry(place);
+    // Laid out in its own direction, a Hebrew or Arabic name (or one that starts so) reads
+    // as its writer wrote it, digits and Latin words in it included; every name still
+    // starts at the column's left edge, beside its rank.
+    label->setLayoutDirection(name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, place.width()));
 }
 
 void HallFameDialog::reject()

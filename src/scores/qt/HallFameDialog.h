@@ -27,6 +27,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    static void showName(QLabel *label, const QString &name, const QRect &column, int scoreLeft);
+
     FrmHallFame &form_;
     QLabel *lblDesc_;
     std::array<QLabel *, kHighScoreRows> lblName_;
