@@ -168,15 +168,20 @@ def measure_startup(programs, runs):
 
 # --- ticks, repaints and the timer ---------------------------------------------------------------
 
-def game_rounds(programs, seconds, level, steer):
+def game_ticks(out):
+    """game_probe rounds' "tick" lines."""
     rows = []
-    for line in programs.output("game_probe", "rounds", str(seconds), str(level),
-                                "1" if steer else "0", env=private_config()).splitlines():
+    for line in out.splitlines():
         if line.startswith("tick "):
             f = [int(x) for x in line.split()[1:]]
             rows.append(dict(start=f[0], interval=f[1], tick=f[2], tick_cpu=f[3], repaint=f[4],
                              repaint_cpu=f[5], paint=f[6], flash=f[7], round=f[8], sounds=f[9]))
     return rows
+
+
+def game_rounds(programs, seconds, level, steer):
+    return game_ticks(programs.output("game_probe", "rounds", str(seconds), str(level),
+                                      "1" if steer else "0", env=private_config()))
 
 
 def tick_costs(rows):
@@ -207,6 +212,71 @@ def bare_repaint(programs, seconds):
                 wall.append((f[1] + f[3]) / 1000)
                 cpu.append((f[2] + f[4]) / 1000)
     return wall, cpu
+
+
+def sized_rounds(programs, seconds, size, env):
+    """The game at level 10 at one size ("1", "2", "4" or "full") on the display in env:
+    the tick costs and the scale the field was drawn at."""
+    env = dict(private_config(), **env)
+    if size == "full":
+        env["GAME_PROBE_FULL_SCREEN"] = "1"
+    else:
+        env["GAME_PROBE_SCALE"] = size
+    out = programs.output("game_probe", "rounds", str(seconds), "10", "1", env=env)
+    scale = int([line for line in out.splitlines() if line.startswith("scale ")][0].split()[1])
+    return tick_costs(game_ticks(out)), scale
+
+
+# A round at level 10 has its three pig slots in the air: the fair reference moves as many.
+PICTURES_AT_LEVEL_10 = 3
+
+
+def sized_bare(programs, seconds, size, scale, env):
+    wall, cpu = [], []
+    where = f"full{scale}" if size == "full" else str(scale)
+    for line in programs.output("bare_probe", "repaint", str(seconds), where,
+                                str(PICTURES_AT_LEVEL_10), env=dict(os.environ, **env)).splitlines():
+        if line.startswith("tick "):
+            f = [int(x) for x in line.split()[1:]]
+            if f[3] >= 0:
+                wall.append((f[1] + f[3]) / 1000)
+                cpu.append((f[2] + f[4]) / 1000)
+    return wall, cpu
+
+
+def measure_sizes(programs, runs, seconds, report):
+    """Tick + repaint at 1 x, 2 x, 4 x and full screen on a 1920 x 1080 X screen of its own
+    (with openbox), beside the fair reference at the same size."""
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "gui"))
+    from desktop import bare_x_server  # noqa: E402  (the window tests' own X server)
+    sizes = ("1", "2", "4", "full")
+    game = {size: [] for size in sizes}
+    bare = {size: [] for size in sizes}
+    scales = {}
+    with bare_x_server("1920x1080", window_manager=True) as desktop:
+        env = {"DISPLAY": desktop.display, "QT_QPA_PLATFORM": "xcb"}
+        for run in range(runs):
+            for size in (sizes if run % 2 == 0 else sizes[::-1]):
+                costs, scales[size] = sized_rounds(programs, seconds, size, env)
+                game[size].append(costs)
+                bare[size].append(sized_bare(programs, seconds, size, scales[size], env))
+    report.section("One tick plus its repaint at each size on a 1920 x 1080 screen, a round at "
+                   f"level 10, beside plain Qt moving {PICTURES_AT_LEVEL_10} pictures at the same "
+                   "size (µs, median of the runs' medians and p99s)")
+    for size in sizes:
+        label = f"full screen ({scales[size]} x)" if size == "full" else f"{size} x"
+        for name, index in (("wall-clock", 0), ("thread CPU", 1)):
+            g_med = median([median(c[index]) for c in game[size]])
+            g_p99 = median([quantile(c[index], 0.99) for c in game[size]])
+            b_med = median([median(b[index]) for b in bare[size]])
+            b_p99 = median([quantile(b[index], 0.99) for b in bare[size]])
+            report.line(f"{label:20} {name:10} game {g_med:6.0f} p99 {g_p99:6.0f}   reference "
+                        f"{b_med:6.0f} p99 {b_p99:6.0f}   ratio {g_med / b_med:4.2f} / "
+                        f"{g_p99 / b_p99:4.2f}")
+            if name == "thread CPU":
+                report.verdict(f"{label}: within 1.1 x the fair reference, median and p99 "
+                               "(thread CPU)", g_med <= 1.1 * b_med and g_p99 <= 1.1 * b_p99,
+                               f"{g_med / b_med:.2f} and {g_p99 / b_p99:.2f}")
 
 
 def bare_deviations(programs, interval, seconds, kind):
@@ -434,7 +504,7 @@ def main():
     parser.add_argument("--sound-calls", type=int, default=100, help="sound calls per run (100)")
     parser.add_argument("--idle-runs", type=int, default=3, help="runs of the idle states (3)")
     parser.add_argument("--idle-seconds", type=int, default=10, help="seconds in each idle state (10)")
-    parser.add_argument("--only", default="startup,ticks,timer,sound,idle,sim",
+    parser.add_argument("--only", default="startup,ticks,timer,sound,idle,sim,sizes",
                         help="comma-separated sections to run")
     parser.add_argument("--verify", action="store_true",
                         help="also check, after every repaint of a round, that the screen equals "
@@ -610,6 +680,10 @@ def main():
         report.line(f"ticks per second of CPU time {spread([x / 1e6 for x in sim_cpu], 2)} million, "
                     f"of wall-clock time {spread([x / 1e6 for x in sim_wall], 2)} million")
         report.line(f"game logic alone, one tick: {spread(logic_ns, 0)} ns of CPU")
+
+    if "sizes" in only:
+        print("tick and repaint at each size ...", flush=True)
+        measure_sizes(programs, runs, args.tick_seconds, report)
 
     if args.verify:
         print("verifying partial repaints ...", flush=True)

@@ -19,11 +19,6 @@
         <translation>Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Draw the game N times as large (1 to 4).</source>
-        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
-        <translation>Das Spiel N-mal so groß darstellen (1 bis 4).</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
 </source>
@@ -46,6 +41,11 @@ Die Standardoptionen von Qt wie -platform, -display, -style und -reverse werden 
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
         <translation>Mehr dazu mit „skerrow --help“.</translation>
+    </message>
+    <message>
+        <source>Draw the game N times as large (1 to 4) for this run only.</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
+        <translation>Das Spiel nur für diesen Start N-mal so groß darstellen (1 bis 4).</translation>
     </message>
 </context>
 <context>
@@ -279,6 +279,21 @@ Bitte gib deinen Namen ein:</translation>
         <source>&amp;Vibration</source>
         <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
         <translation>&amp;Vibration</translation>
+    </message>
+    <message>
+        <source>&amp;%1 ×</source>
+        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
+        <translation>&amp;%1 ×</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size</extracomment>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>

@@ -19,11 +19,6 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>Draw the game N times as large (1 to 4).</source>
-        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
-        <translation>Afficher le jeu N fois plus grand (de 1 à 4).</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
 </source>
@@ -46,6 +41,11 @@ Les options standard de Qt, comme -platform, -display, -style et -reverse, sont 
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
         <translation>Essayez «&#xa0;skerrow --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>Draw the game N times as large (1 to 4) for this run only.</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
+        <translation>Afficher le jeu N fois plus grand (de 1 à 4) pour cette fois seulement.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +279,21 @@ Saisissez votre nom&#xa0;:</translation>
         <source>&amp;Vibration</source>
         <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
         <translation>&amp;Vibration</translation>
+    </message>
+    <message>
+        <source>&amp;%1 ×</source>
+        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
+        <translation>&amp;%1&#xa0;×</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size</extracomment>
+        <translation>T&amp;aille</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>

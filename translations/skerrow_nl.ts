@@ -19,11 +19,6 @@
         <translation>De versie tonen en afsluiten.</translation>
     </message>
     <message>
-        <source>Draw the game N times as large (1 to 4).</source>
-        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
-        <translation>Het spel N keer zo groot tekenen (1 tot en met 4).</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
 </source>
@@ -46,6 +41,11 @@ De standaardopties van Qt, zoals -platform, -display, -style en -reverse, worden
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
         <translation>Typ ‘skerrow --help’ voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Draw the game N times as large (1 to 4) for this run only.</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
+        <translation>Het spel alleen deze keer N keer zo groot tekenen (1 tot en met 4).</translation>
     </message>
 </context>
 <context>
@@ -279,6 +279,21 @@ Vul je naam in:</translation>
         <source>&amp;Vibration</source>
         <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
         <translation>&amp;Trillingen</translation>
+    </message>
+    <message>
+        <source>&amp;%1 ×</source>
+        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
+        <translation>&amp;%1 ×</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size</extracomment>
+        <translation>&amp;Formaat</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
+        <translation>&amp;Volledig scherm</translation>
     </message>
 </context>
 <context>

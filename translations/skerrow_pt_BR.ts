@@ -19,11 +19,6 @@
         <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
-        <source>Draw the game N times as large (1 to 4).</source>
-        <extracomment>skerrow --help; N is the option&apos;s value name, keep it</extracomment>
-        <translation>Desenha o jogo N vezes maior (de 1 a 4).</translation>
-    </message>
-    <message>
         <source>
 Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
 </source>
@@ -46,6 +41,11 @@ As opções padrão do Qt, como -platform, -display, -style e -reverse, também 
         <source>Try &apos;skerrow --help&apos;.</source>
         <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
         <translation>Experimente “skerrow --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>Draw the game N times as large (1 to 4) for this run only.</source>
+        <extracomment>skerrow --help; N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
+        <translation>Desenha o jogo N vezes maior (de 1 a 4) só desta vez.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +279,21 @@ Digite o seu nome:</translation>
         <source>&amp;Vibration</source>
         <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
         <translation>V&amp;ibração</translation>
+    </message>
+    <message>
+        <source>&amp;%1 ×</source>
+        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
+        <translation>&amp;%1 ×</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size</extracomment>
+        <translation>T&amp;amanho</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
+        <translation>Tela &amp;cheia</translation>
     </message>
 </context>
 <context>

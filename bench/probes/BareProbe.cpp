@@ -5,9 +5,10 @@
 //   bare_probe sound COUNT  QSoundEffect::play() called on the UI thread: "call NS CPU_NS"
 //   bare_probe stalls SECONDS  a busy loop that reports every gap of 50 µs or more in its
 //       running: "gap NS CPU_NS" (CPU_NS: how much of it counted as its own CPU time)
-//   bare_probe repaint SECONDS  the least a tick of a game can cost in a 320 x 270 window: a
-//       precise 150 ms timer moves one 48 x 80 picture 16 pixels and repaints just that:
-//       "tick START_NS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS"
+//   bare_probe repaint SECONDS [SCALE|fullSCALE [PICTURES]]  the least a tick of a game can
+//       cost in a 320 x 270 window (SCALE times as large; full screen with the field at SCALE):
+//       a precise 150 ms timer moves PICTURES (1) pictures of 48 x 80 16 pixels each and
+//       repaints just those: "tick START_NS TICK_NS TICK_CPU_NS REPAINT_NS REPAINT_CPU_NS"
 #include "Probe.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,35 +96,62 @@ int stalls(int seconds)
     return 0;
 }
 
+// The least a tick of a game can cost: a precise 150 ms timer moves PICTURES pictures of
+// 48 x 80, each 16 pixels down, and repaints just the box around where each was and is,
+// drawn SCALE times as large without smoothing, as the game's field is. Full screen: the
+// window fills the screen, black, the field in its middle.
 class Sprite : public QWidget {
 public:
-    Sprite()
+    Sprite(int scale, int pictures, bool fullScreen) : scale_(scale), fullScreen_(fullScreen)
     {
-        setFixedSize(320, 270);
+        if (!fullScreen)
+            setFixedSize(320 * scale, 270 * scale);
         setAttribute(Qt::WA_OpaquePaintEvent);
         picture_.fill(QColor(0, 160, 0));
+        for (int i = 0; i < pictures; ++i)
+            tops_.push_back(-80 + 48 * i);
     }
 
     void step()
     {
-        const QRect before = box();
-        top_ = top_ >= 190 ? -80 : top_ + 16;
-        update(before.united(box()));
+        for (int &top : tops_) {
+            const int index = int(&top - tops_.data());
+            const QRect before = box(index);
+            top = top >= 190 ? -80 : top + 16;
+            update(onScreen(before.united(box(index))));
+        }
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0, 255, 255));
-        painter.drawPixmap(box(), picture_);
+        if (fullScreen_ && origin() != QPoint(0, 0))
+            painter.fillRect(rect(), Qt::black);
+        painter.translate(origin());
+        painter.scale(scale_, scale_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.fillRect(QRect(0, 0, 320, 270), QColor(0, 255, 255));
+        for (int i = 0; i < int(tops_.size()); ++i)
+            painter.drawPixmap(box(i), picture_);
     }
 
 private:
-    QRect box() const { return {136, top_, 48, 80}; }
+    QPoint origin() const
+    {
+        return fullScreen_ ? QPoint((width() - 320 * scale_) / 2, (height() - 270 * scale_) / 2)
+                           : QPoint(0, 0);
+    }
+    QRect box(int index) const { return {8 + 104 * index, tops_[std::size_t(index)], 48, 80}; }
+    QRect onScreen(const QRect &box) const
+    {
+        return QRect(box.topLeft() * scale_ + origin(), box.size() * scale_);
+    }
 
     QPixmap picture_{48, 80};
-    int top_ = -80;
+    int scale_;
+    bool fullScreen_;
+    std::vector<int> tops_;
 };
 
 struct Sample {
@@ -165,11 +194,14 @@ public:
     std::vector<Sample> samples;
 };
 
-int repaint(TimingApplication &app, int seconds)
+int repaint(TimingApplication &app, int seconds, int scale, int pictures, bool fullScreen)
 {
-    Sprite window;
+    Sprite window(scale, pictures, fullScreen);
     window.setWindowTitle(QStringLiteral("bare"));
-    window.show();
+    if (fullScreen)
+        window.showFullScreen();
+    else
+        window.show();
     QTimer every;
     every.setTimerType(Qt::PreciseTimer);
     QObject::connect(&every, &QTimer::timeout, &window, &Sprite::step);
@@ -197,9 +229,14 @@ void usage()
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], "repaint") == 0) {
+    if (argc >= 3 && argc <= 5 && std::strcmp(argv[1], "repaint") == 0) {
+        const int seconds = std::atoi(argv[2]);
+        const bool fullScreen = argc >= 4 && std::strncmp(argv[3], "full", 4) == 0;
+        // "full3": full screen with the field at 3 x.
+        const int scale = argc < 4 ? 1 : std::max(1, std::atoi(argv[3] + (fullScreen ? 4 : 0)));
+        const int pictures = argc < 5 ? 1 : std::max(1, std::atoi(argv[4]));
         TimingApplication app(argc, argv);
-        return repaint(app, std::atoi(argv[2]));
+        return repaint(app, seconds, scale, pictures, fullScreen);
     }
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();

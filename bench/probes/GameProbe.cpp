@@ -9,7 +9,8 @@
 //       also compares the screen with a fresh paint after every repaint:
 //       "verified N mismatches M" (pictures of a mismatch go to /tmp), and it then chases the
 //       skull and the bomb too. GAME_PROBE_SCALE=N draws the game N times as large (the check
-//       needs the whole window on the screen: up to 2 on the 1024 x 768 of tools/test-env).
+//       needs the whole window on the screen: up to 2 on the 1024 x 768 of tools/test-env);
+//       GAME_PROBE_FULL_SCREEN=1 plays in full screen. Last line: "scale N", the field's size.
 //   game_probe sound COUNT                 how long PlaySoundEffect takes to return:
 //       "call NS CPU_NS"
 #include "Probe.h"
@@ -248,16 +249,20 @@ int rounds(TimingApplication &app, int seconds, int level, bool steer, bool veri
     app.steer = steer;
     app.verify = verify;
     game.start();
+    // GAME_PROBE_FULL_SCREEN=1: the round in full screen, as Alt+Return gives it.
+    if (qEnvironmentVariableIntValue("GAME_PROBE_FULL_SCREEN") == 1)
+        game.program().frmMain.clickMenu(QStringLiteral("mnuFullScreen"));
 
     // The title's oink and the window manager settle first.
     QTimer::singleShot(1500, [&app] { app.startRound(); });
-    QTimer::singleShot(1500 + seconds * 1000, [&app] {
+    QTimer::singleShot(1500 + seconds * 1000, [&app, &game] {
         for (const Tick &t : app.ticks)
             std::printf("tick %lld %d %lld %lld %lld %lld %lld %d %d %ld\n", t.start, t.interval,
                         t.tick, t.tickCpu, t.repaint, t.repaintCpu, t.paint, t.flash ? 1 : 0,
                         t.round, t.sounds);
         if (app.verify)
             std::printf("verified %d mismatches %d\n", app.verified, app.mismatches);
+        std::printf("scale %d\n", game.window().fieldScale());
         std::fflush(stdout);
         QApplication::exit(0);
     });

@@ -29,10 +29,10 @@ struct Options {
                                //: skerrow --help
                                QCoreApplication::translate("CommandLine", "Show the version and quit.")};
     QCommandLineOption scale{QStringLiteral("scale"),
-                             //: skerrow --help; N is the option's value name, keep it
+                             //: skerrow --help; N is the option's value name, keep it. The size chosen in the Options menu stays stored.
                              QCoreApplication::translate("CommandLine",
-                                                         "Draw the game N times as large (1 to 4)."),
-                             QStringLiteral("N"), QStringLiteral("1")};
+                                                         "Draw the game N times as large (1 to 4) for this run only."),
+                             QStringLiteral("N")};
 
     Options()
     {
@@ -85,6 +85,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.action = Action::Version;
         return result;
     }
+    if (!parser.isSet(options.scale))
+        return result;
     bool ok = false;
     result.scale = parser.value(options.scale).toInt(&ok);
     if (!ok || result.scale < 1 || result.scale > 4) {

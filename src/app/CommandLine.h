@@ -12,7 +12,8 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Error };
 
     Action action = Action::Play;
-    int scale = 1;
+    // --scale N: the game's size for this run only; 0 when not given.
+    int scale = 0;
     QString error;
 
     static CommandLine parse(const QStringList &arguments);

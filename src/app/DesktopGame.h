@@ -28,6 +28,7 @@ public:
         SoundOutput *sound = nullptr;
     };
 
+    // `scale`: --scale's size for this run, 0 for the player's own.
     explicit DesktopGame(int scale) : DesktopGame(scale, Replacements()) {}
     DesktopGame(int scale, Replacements replacements);
     ~DesktopGame();

@@ -206,7 +206,7 @@ void ReplayPlayer::watch(const QString &path)
     }, out, game_.platform.windows.programFolder(), game_, sound_);
     simulator = &replay;
     replay_ = &replay.program();
-    screen_ = new ReplayScreen(replay.program().frmMain, window_.centralWidget());
+    screen_ = new ReplayScreen(replay.program().frmMain, window_.playFieldWidget());
     replay.screen = screen_;
     qApp->installEventFilter(this);
     showStatus();

@@ -431,6 +431,10 @@ void ReplayRecorder::setFocus(Control &control) { desktop_.setFocus(control); }
 
 void ReplayRecorder::refresh(const Shape &shape) { desktop_.refresh(shape); }
 
+int ReplayRecorder::showAtSize(int chosen) { return desktop_.showAtSize(chosen); }
+
+void ReplayRecorder::setFullScreen(bool on) { desktop_.setFullScreen(on); }
+
 void ReplayRecorder::endProgram() { desktop_.endProgram(); }
 
 QString ReplayRecorder::programFolder() const { return desktop_.programFolder(); }

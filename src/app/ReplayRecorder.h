@@ -73,6 +73,8 @@ public:
     bool isMainWindowActive() const override;
     void setFocus(Control &control) override;
     void refresh(const Shape &shape) override;
+    int showAtSize(int chosen) override;
+    void setFullScreen(bool on) override;
     void endProgram() override;
     QString programFolder() const override;
 

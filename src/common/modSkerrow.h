@@ -30,6 +30,8 @@ struct ModSkerrow {
     qint16 intLevel = 0;
     qint16 intStartLevel = 0;
     qint16 intBossKey = 0;
+    // The game's size as the player chose it, 1 to 4; 0 while nothing is chosen.
+    qint16 intSize = 0;
 
     // Element 0 is unused so that rows keep their own numbers.
     std::array<QString, kHighScoreRows + 1> strHighName;

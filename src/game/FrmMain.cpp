@@ -89,6 +89,10 @@ void FrmMain::buildMenuBar()
     mnuPause.checkable = true;
     mnuSound.checked = true;
     mnuHowtoPlay.shortcut = QStringLiteral("F1");
+    mnuFullScreen.shortcut = QStringLiteral("Alt+Return");
+    for (int i = mnuSize.lBound(); i <= mnuSize.uBound(); ++i)
+        //: Size submenu item: the game drawn %1 times as large (1 to 4); '&' before the digit
+        mnuSize(i).caption = tr("&%1 ×").arg(i);
     for (int i = mnuStartingLevel.lBound(); i <= mnuStartingLevel.uBound(); ++i)
         mnuStartingLevel(i).caption = QString::number(i);
     for (int i = mnuBossKey.lBound(); i <= mnuBossKey.uBound(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GameSize.h"
 #include "game/Options.h"
 #include "game/PigKinds.h"
 #include "platform/Controls.h"
@@ -82,9 +83,10 @@ public:
 
     MenuItem mnuGame, mnuNewGame, mnuPause, mnuBar10, mnuHallFame, mnuBar3, mnuExit;
     MenuItem mnuOptions, mnuGrannyMode, mnuStartingLevelRoot, mnuBar15, mnuSound, mnuVibration,
-        mnuBar8, mnuBossKeyRoot;
+        mnuBar8, mnuBossKeyRoot, mnuBar20, mnuSizeRoot, mnuFullScreen;
     ControlArray<MenuItem> mnuStartingLevel{1, kLastLevel};
     ControlArray<MenuItem> mnuBossKey{0, int(kBossKeys.size()) - 1};
+    ControlArray<MenuItem> mnuSize{1, kLargestSize};
     MenuItem mnuHelp, mnuHowtoPlay, mnuHelpBar0, mnuWeb, mnuAbout;
 
     const std::vector<MenuNode> &menuBar() const { return menuBar_; }

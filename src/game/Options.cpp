@@ -1,5 +1,6 @@
 #include "game/Options.h"
 
+#include "common/GameSize.h"
 #include "common/modSkerrow.h"
 #include "game/FrmMain.h"
 #include "platform/Platform.h"
@@ -11,7 +12,7 @@ namespace {
 
 const QString kOptionsSection = QStringLiteral("Options");
 
-int levelOfItem(const MenuItem & /*item*/, int index)
+int indexOfItem(const MenuItem & /*item*/, int index)
 {
     return index;
 }
@@ -46,6 +47,16 @@ void checkChosenItem(FrmMain &form, const Option &option)
         items(i).checked = option.itemValue(items(i), i) == held;
 }
 
+// The window shows the size chosen, and the Size items mark the size on show: the one that
+// fits when nothing is chosen yet, and the largest that fits when the screen is too small
+// for the choice, which stays stored for a larger screen.
+void showSize(FrmMain &form)
+{
+    const int shown = form.platform.windows.showAtSize(form.mod.intSize);
+    for (int i = form.mnuSize.lBound(); i <= form.mnuSize.uBound(); ++i)
+        form.mnuSize(i).checked = i == shown;
+}
+
 QString storedText(const FrmMain &form, const Option &option)
 {
     if (option.kind == Option::Kind::CheckMark)
@@ -74,7 +85,7 @@ const Option kOptionRows[] = {
      .caption = QT_TRANSLATE_NOOP("FrmMain", "Starting &level"),
      .items = &FrmMain::mnuStartingLevel,
      .held = &ModSkerrow::intStartLevel,
-     .itemValue = levelOfItem,
+     .itemValue = indexOfItem,
      .defaultValue = 1,
      .lowest = 1,
      .highest = kLastLevel},
@@ -109,6 +120,30 @@ const Option kOptionRows[] = {
      .lowest = 0,
      .highest = kHighestKeyCode,
      .changed = bossKeyChosen},
+    {.kind = Option::Kind::Choice,
+     .key = "Size",
+     .menuName = "mnuSize",
+     .item = &FrmMain::mnuSizeRoot,
+     //: Options submenu: how large the game is drawn, 1 to 4 times its own size
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "Si&ze"),
+     .separatorBefore = &FrmMain::mnuBar20,
+     .separatorName = "mnuBar20",
+     .items = &FrmMain::mnuSize,
+     .held = &ModSkerrow::intSize,
+     .itemValue = indexOfItem,
+     // Nothing chosen: the window takes a size that suits the screen.
+     .defaultValue = 0,
+     .lowest = 1,
+     .highest = kLargestSize,
+     .apply = showSize},
+    {.kind = Option::Kind::CheckMark,
+     .key = "Full Screen",
+     .menuName = "mnuFullScreen",
+     .item = &FrmMain::mnuFullScreen,
+     //: Options menu item, Alt+Return: the game fills the screen; checked while it does
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "&Full screen"),
+     .defaultOn = false,
+     .apply = [](FrmMain &form) { form.platform.windows.setFullScreen(form.mnuFullScreen.checked); }},
 };
 
 const std::span<const Option> kOptions{kOptionRows};
@@ -125,6 +160,8 @@ void LoadOptions(FrmMain &form)
                 ParseNumber(stored, option.defaultValue, option.lowest, option.highest)));
             checkChosenItem(form, option);
         }
+        if (option.apply)
+            option.apply(form);
     }
 }
 
@@ -140,6 +177,8 @@ void OptionClick(FrmMain &form, const Option &option, int index)
     }
     if (option.changed)
         option.changed(form, index);
+    if (option.apply)
+        option.apply(form);
     // The result is not used: a failed save leaves the option as chosen for this run.
     WriteSetting(form.platform.store, kOptionsSection, QLatin1String(option.key),
                  storedText(form, option), false, true);

@@ -68,6 +68,9 @@ struct Option {
 
     // What follows a click at once, before the option is saved (index -1 for a check mark).
     void (*changed)(FrmMain &form, int index) = nullptr;
+    // Puts what the option holds into effect: once the Load event has read it, and after
+    // every click.
+    void (*apply)(FrmMain &form) = nullptr;
 };
 
 extern const std::span<const Option> kOptions;

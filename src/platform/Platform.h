@@ -56,6 +56,12 @@ public:
     virtual bool isMainWindowActive() const = 0;
     virtual void setFocus(Control &control) = 0;
     virtual void refresh(const Shape &shape) = 0;  // repaint at once
+    // Draws the game at the player's size (1 to 4; 0 when none is chosen yet) from now on,
+    // in the middle of a round too, and returns the size the window shows: the screen may
+    // be too small for the one chosen.
+    virtual int showAtSize(int chosen) = 0;
+    // Fills the screen with the game, or goes back to the window at the chosen size.
+    virtual void setFullScreen(bool on) = 0;
     virtual void endProgram() = 0;
     virtual QString programFolder() const = 0;
 };

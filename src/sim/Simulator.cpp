@@ -1,5 +1,6 @@
 #include "sim/Simulator.h"
 
+#include "common/GameSize.h"
 #include "game/Program.h"
 #include "scores/FrmHallFame.h"
 #include "settings/Settings.h"
@@ -365,6 +366,13 @@ void Simulator::setWindowState(WindowState state)
 {
     windowState_ = state;
     program_->frmMain.Form_Resize();
+}
+
+// The runner's window stands on a 1920 x 1080 screen with 60 pixels of menu bar and title
+// bar: with nothing chosen the game shows at 2 x, and 4 x is more than the screen takes.
+int Simulator::showAtSize(int chosen)
+{
+    return WindowSize(chosen, QSize(1920, 1080), QSize(0, 60));
 }
 
 bool Simulator::isMainWindowActive() const

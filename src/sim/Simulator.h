@@ -62,6 +62,8 @@ public:
     bool isMainWindowActive() const override;
     void setFocus(Control &) override {}
     void refresh(const Shape &shape) override;
+    int showAtSize(int chosen) override;
+    void setFullScreen(bool) override {}
     void endProgram() override;
     QString programFolder() const override;
 

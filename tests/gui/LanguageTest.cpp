@@ -317,6 +317,32 @@ int main(int argc, char *argv[])
         });
         form.clickMenu(QStringLiteral("mnuAbout"));
 
+        // The game at 2 x, all that the test desktop's 1024 x 768 takes: the field's texts
+        // and the dialogs, laid out and lettered at that size, still fit.
+        expectTranslated(form.mnuSizeRoot.caption, "FrmMain", "Si&ze");
+        expectTranslated(form.mnuFullScreen.caption, "FrmMain", "&Full screen");
+        form.clickMenu(QStringLiteral("mnuSize"), 2);
+        window.sync();
+        check(window.windowScale() == 2 && window.width() == 640,
+              QStringLiteral("2 x chosen: the window is %1 wide").arg(window.width()));
+        check(window.menuBar()->sizeHint().width() <= window.width(), QStringLiteral("the menu bar at 2 x"));
+        checkFieldFits(window, QStringLiteral("GAME OVER at 2 x"));
+        shoot(&window, QStringLiteral("gameover-2x"));
+        whenModal([](QWidget *dialog) {
+            checkWidgetsFit(dialog, QStringLiteral("About at 2 x"));
+            shoot(dialog, QStringLiteral("about-2x"));
+            buttonOf(dialog, tr("FrmAbout", "OK"))->click();
+        });
+        form.clickMenu(QStringLiteral("mnuAbout"));
+        whenModal([](QWidget *dialog) {
+            checkWidgetsFit(dialog, QStringLiteral("Hall of Fame at 2 x"));
+            shoot(dialog, QStringLiteral("halloffame-2x"));
+            buttonOf(dialog, tr("FrmHallFame", "OK"))->click();
+        });
+        form.clickMenu(QStringLiteral("mnuHallFame"));
+        form.clickMenu(QStringLiteral("mnuSize"), 1);
+        window.sync();
+
         // The boss key's message names the key as the menu does.
         whenModal([](QWidget *box) {
             auto *message = qobject_cast<QMessageBox *>(box);

@@ -163,6 +163,20 @@ class X11:
     def move(self, window, x, y):
         self._xdotool("windowmove", "--sync", str(window), str(x), str(y), check=True)
 
+    def geometry(self, window):
+        """Left, top, width and height of the window with its frame, on the screen."""
+        env = self.client_env(os.environ)
+        info = subprocess.run(["xwininfo", "-id", str(window)], env=env, check=True,
+                              capture_output=True, text=True).stdout
+        inner = {key.strip(): value.strip() for key, value in
+                 (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+        extents = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], env=env,
+                                 capture_output=True, text=True).stdout
+        left, right, top, bottom = ([int(n) for n in extents.split("=")[1].split(",")]
+                                    if "=" in extents else (0, 0, 0, 0))
+        return (int(inner["Absolute upper-left X"]) - left, int(inner["Absolute upper-left Y"]) - top,
+                int(inner["Width"]) + left + right, int(inner["Height"]) + top + bottom)
+
     def screenshot(self, window):
         return parse_ppm(subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
                                         env=self.client_env(os.environ), check=True,
@@ -194,25 +208,38 @@ def stop_process(process, grace=5):
 
 
 @contextlib.contextmanager
-def bare_x_server():
-    """An X display of its own with no window manager: nobody answers a request to
-    minimise, move or activate a window. Stopped at the end, whatever happens."""
+def bare_x_server(size="1024x768", window_manager=False):
+    """An X display of its own, its screen `size` large; with no window manager nobody
+    answers a request to minimise, move or activate a window, with one it runs openbox as the
+    test desktop does. Stopped at the end, whatever happens."""
     read_end, write_end = os.pipe()
     # -displayfd: the server picks a free display and names it once it accepts clients.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                               "1024x768x24", "-nolisten", "tcp", "-nolisten", "unix-abstract",
+                               f"{size}x24", "-nolisten", "tcp", "-nolisten", "unix-abstract",
                                "-noreset"], pass_fds=[write_end], stdin=subprocess.DEVNULL,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
+    manager = None
     try:
         with os.fdopen(read_end) as answer:
             number = answer.readline().strip()
         assert number.isdigit(), "Xvfb did not start"
-        desktop = X11(f":{number}", window_manager=False)
-        wait_for("the bare X server", lambda: subprocess.run(
-            ["xdpyinfo"], env=desktop.client_env(os.environ), capture_output=True).returncode == 0)
+        desktop = X11(f":{number}", window_manager=window_manager)
+        env = desktop.client_env(os.environ)
+        wait_for("the X server", lambda: subprocess.run(
+            ["xdpyinfo"], env=env, capture_output=True).returncode == 0)
+        if window_manager:
+            desktop.name = f"X11 with openbox, {size}"
+            manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            wait_for("openbox", lambda: "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                text=True).stdout)
         yield desktop
     finally:
+        if manager:
+            stop_process(manager)
         stop_process(server)
 
 
@@ -226,8 +253,8 @@ class Sway:
 
     window_manager = True
 
-    def __init__(self, xwayland=False):
-        self.xwayland = xwayland
+    def __init__(self, xwayland=False, size="1024x768"):
+        self.xwayland, self.size = xwayland, size
         self.name = "XWayland in sway" if xwayland else "native Wayland (sway)"
         self.processes = []
 
@@ -239,7 +266,7 @@ class Sway:
         os.mkdir(runtime, 0o700)
         config = os.path.join(self.folder, "config")
         with open(config, "w") as f:
-            f.write("output HEADLESS-1 resolution 1024x768 position 0,0\n")
+            f.write(f"output HEADLESS-1 resolution {self.size} position 0,0\n")
             if self.xwayland:
                 # Xwayland from the start; its display name reaches us through a child.
                 f.write("xwayland force\n")
@@ -354,6 +381,11 @@ class Sway:
     def move(self, window, x, y):
         self._swaymsg(f"[con_id={window}]", "move", "absolute", "position", str(x), str(y))
 
+    def geometry(self, window):
+        """Left, top, width and height of the window with its decorations, on the output."""
+        rect = self._window(window)["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
     def screenshot(self, window):
         node = self._window(window)
         assert node, "the window has gone"
@@ -386,18 +418,22 @@ class Sway:
 
 
 @contextlib.contextmanager
-def open_desktop(name):
-    """One of the desktops the window tests run on, by its short name."""
+def open_desktop(name, size="1024x768"):
+    """One of the desktops the window tests run on, by its short name; the ones a test
+    starts for itself have a screen `size` large ("openbox-own": X11 with openbox)."""
     # A test stopped from outside (test-env, ctest's timeout) still stops what it started
     # and removes its folders on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     if name == "openbox":
         yield X11()
     elif name == "bare-x":
-        with bare_x_server() as desktop:
+        with bare_x_server(size) as desktop:
+            yield desktop
+    elif name == "openbox-own":
+        with bare_x_server(size, window_manager=True) as desktop:
             yield desktop
     elif name in ("wayland", "xwayland"):
-        with Sway(xwayland=name == "xwayland") as desktop:
+        with Sway(xwayland=name == "xwayland", size=size) as desktop:
             yield desktop
     else:
         raise ValueError(f"unknown desktop {name!r}")

@@ -7,7 +7,9 @@ from desktop import CYAN, wait_for
 
 
 def inside(field, x, y, width, height):
-    return (field[0] + x, field[1] + y, width, height)
+    """A box of the field's own coordinates on screen, at whatever size the field is drawn."""
+    k = field[2] // 320
+    return (field[0] + x * k, field[1] + y * k, width * k, height * k)
 
 
 def check_title_drawn(shot, field):

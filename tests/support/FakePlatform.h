@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace skerrow::testing {
 
@@ -37,6 +38,13 @@ public:
     bool isMainWindowActive() const override { return active; }
     void setFocus(Control &control) override { focused = &control; }
     void refresh(const Shape &) override { ++refreshes; }
+    // Shows the size chosen; with none, or more than the screen takes, the largest that fits.
+    int showAtSize(int chosen) override
+    {
+        sizesAsked.push_back(chosen);
+        return chosen >= 1 && chosen <= largestSize ? chosen : largestSize;
+    }
+    void setFullScreen(bool on) override { fullScreen = on; }
     void endProgram() override { ended = true; }
     QString programFolder() const override { return folder; }
 
@@ -58,6 +66,9 @@ public:
     QString folder = QStringLiteral("/opt/skerrow");
     WindowState state = WindowState::Normal;
     bool active = true;
+    int largestSize = 2;
+    std::vector<int> sizesAsked;
+    bool fullScreen = false;
     bool shown = false;
     bool ended = false;
     bool openSucceeds = true;

@@ -20,7 +20,7 @@ import xml.etree.ElementTree as ET
 MENUS = [
     ["&Game", "&Options", "&Help"],
     ["&New Game", "&Pause", "&Hall of Fame...", "E&xit"],
-    ["&Granny Mode", "Starting &level", "&Sound effects", "'&Boss Key'"],
+    ["&Granny Mode", "Starting &level", "&Sound effects", "'&Boss Key'", "Si&ze", "&Full screen"],
     ["&None", "&Shift", "Letter &B", "&F11"],
     ["&How to Play", "&Visit %1", "&About Skerrow..."],
 ]

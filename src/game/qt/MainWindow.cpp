@@ -1,6 +1,7 @@
 #include "game/qt/MainWindow.h"
 
 #include "common/modSkerrow.h"
+#include "common/GameSize.h"
 #include "game/FrmMain.h"
 #include "game/qt/PlayField.h"
 #include "platform/KeyCodes.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,26 +22,32 @@
 
 namespace skerrow {
 
-MainWindow::MainWindow(FrmMain &form, ViewHost &host, int scale)
+MainWindow::MainWindow(FrmMain &form, ViewHost &host, int commandLineScale)
     : MainView(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                | Qt::WindowCloseButtonHint),
       form_(form),
       host_(host),
-      scale_(scale),
-      playField_(new PlayField(form, scale, this))
+      commandLineScale_(commandLineScale),
+      stage_(new QWidget(this)),
+      playField_(new PlayField(form, 1, stage_))
 {
     setWindowTitle(QStringLiteral("Skerrow 2"));
     setWindowIcon(WindowIcon());
-    setCentralWidget(playField_);
+    QPalette black = stage_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    stage_->setPalette(black);
+    stage_->setAutoFillBackground(true);
+    stage_->installEventFilter(this);
+    setCentralWidget(stage_);
     // The inner area is exactly the play field; the player cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    stage_->setFixedSize(playField_->size());
 
-    const QFont buttonFont = SansFont(11 * scale, true);
     cmdPlay_ = new QPushButton(playField_);
     cmdPaused_ = new QPushButton(playField_);
     for (QPushButton *button : {cmdPlay_, cmdPaused_}) {
-        button->setFont(buttonFont);
+        button->setFont(SansFont(11, true));
         // A focused button would take the arrow keys for itself; every key goes to the
         // game's one key handling first.
         button->installEventFilter(this);
@@ -138,8 +146,9 @@ void MainWindow::buildMenus()
 void MainWindow::syncButton(QPushButton *button, const Button &model)
 {
     button->setText(model.caption);
-    button->setGeometry(int(model.left) * scale_, int(model.top) * scale_,
-                        int(model.width) * scale_, int(model.height) * scale_);
+    const int scale = playField_->scale();
+    button->setGeometry(int(model.left) * scale, int(model.top) * scale, int(model.width) * scale,
+                        int(model.height) * scale);
     button->setEnabled(model.enabled);
     button->setVisible(model.visible);
 }
@@ -174,10 +183,15 @@ void MainWindow::addGameMenuActions(const QList<QAction *> &actions)
 void MainWindow::showCentred()
 {
     sync();
-    adjustSize();
-    const QRect screen = this->screen()->availableGeometry();
-    move(screen.center() - frameGeometry().center() + pos());
-    show();
+    if (fullScreen_) {
+        showAsChosen();
+    } else {
+        adjustSize();
+        const QRect screen = this->screen()->availableGeometry();
+        move(screen.center() - frameGeometry().center() + pos());
+        placing_ = true;
+        show();
+    }
     // Under some window managers a new window does not become active by itself, and the
     // game pauses a round whenever its window is not the active one.
     raise();
@@ -298,6 +312,125 @@ QStringList MainWindow::textsCut() const
     return playField_->textsCut();
 }
 
+int MainWindow::fieldScale() const
+{
+    return playField_->scale();
+}
+
+QWidget *MainWindow::playFieldWidget() const
+{
+    return playField_;
+}
+
+void MainWindow::drawAt(int scale)
+{
+    playField_->setScale(scale);
+    for (QPushButton *button : {cmdPlay_, cmdPaused_})
+        button->setFont(SansFont(11 * scale, true));
+    syncButton(cmdPlay_, form_.cmdPlay);
+    syncButton(cmdPaused_, form_.cmdPaused);
+}
+
+// What the window adds around the field: the menu bar, and the window manager's frame. The
+// frame is known once the window is on screen; before that, a usual title bar and border.
+QSize MainWindow::chrome() const
+{
+    const QSize frame = isVisible() && frameGeometry().size() != size()
+                            ? frameGeometry().size() - size()
+                            : QSize(8, 38);
+    return frame + QSize(0, menuBar()->sizeHint().height());
+}
+
+int MainWindow::showAtSize(int chosen)
+{
+    windowScale_ = commandLineScale_ > 0
+                       ? commandLineScale_
+                       : WindowSize(chosen, screen()->availableGeometry().size(), chrome());
+    commandLineScale_ = 0;
+    if (!fullScreen_)
+        fitWindow();
+    return windowScale_;
+}
+
+// The window at its size around the field, its centre where it was and all of it on the
+// screen it is on.
+void MainWindow::fitWindow()
+{
+    const QPoint centre = frameGeometry().center();
+    drawAt(windowScale_);
+    stage_->setFixedSize(playField_->size());
+    playField_->move(0, 0);
+    if (!isVisible())
+        return;
+    layout()->activate();
+    adjustSize();
+    keepOnScreen(centre);
+}
+
+void MainWindow::keepOnScreen(QPoint centre)
+{
+    const QRect screen = this->screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    frame.moveLeft(std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())));
+    frame.moveTop(std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height())));
+    move(frame.topLeft());
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The frame the window manager adds is known only once the window is on screen: the
+    // window placed before then goes wholly onto the screen once the frame is there. Only
+    // then: a window the player drags partly off the screen stays where it is put.
+    if (placing_ && !isFullScreen() && frameGeometry().size() != size()) {
+        placing_ = false;
+        keepOnScreen(frameGeometry().center());
+    }
+}
+
+// Full screen: the field at the largest whole size the room beside the menu bar takes,
+// in the middle, black around it.
+void MainWindow::fitStage()
+{
+    if (fullScreen_)
+        drawAt(FullScreenSize(stage_->size()));
+    playField_->move((stage_->width() - playField_->width()) / 2,
+                     (stage_->height() - playField_->height()) / 2);
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    fullScreen_ = on;
+    if (isVisible())
+        showAsChosen();
+}
+
+void MainWindow::showAsChosen()
+{
+    if (fullScreen_ == isFullScreen() && isVisible())
+        return;
+    if (fullScreen_) {
+        if (isVisible())
+            windowCentre_ = frameGeometry().center();
+        // The window takes the whole screen; the stage grows with it.
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        stage_->setMinimumSize(0, 0);
+        stage_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        fitWindow();
+        if (!windowCentre_.isNull())
+            move(pos() + windowCentre_ - frameGeometry().center());
+    }
+    raise();
+    activateWindow();
+}
+
 void MainWindow::endProgram()
 {
     ending_ = true;
@@ -306,6 +439,8 @@ void MainWindow::endProgram()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == stage_ && event->type() == QEvent::Resize)
+        fitStage();
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -351,6 +486,10 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         host_.eventBegins(isMinimized() ? QStringLiteral("minimize") : QStringLiteral("restore"));
         form_.Form_Resize();
+        // The desktop may leave full screen by itself (a key of its own, a refusal): the
+        // check mark and the stored choice follow what the player sees.
+        if (isVisible() && !isMinimized() && isFullScreen() != fullScreen_)
+            form_.clickMenu(QStringLiteral("mnuFullScreen"));
         afterEvent();
     }
 }

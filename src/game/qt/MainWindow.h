@@ -24,7 +24,9 @@ class MainWindow : public MainView {
     Q_OBJECT
 
 public:
-    MainWindow(FrmMain &form, ViewHost &host, int scale);
+    // `commandLineScale`: the size --scale asked for this run (it stands until the player
+    // chooses one), 0 for none.
+    MainWindow(FrmMain &form, ViewHost &host, int commandLineScale);
 
     void sync() override;
     void showCentred() override;
@@ -33,6 +35,13 @@ public:
     // The play field's texts that do not fit where they are drawn (see PlayField).
     QStringList textsCut() const;
     void endProgram() override;
+    int showAtSize(int chosen) override;
+    void setFullScreen(bool on) override;
+    int windowScale() const override { return windowScale_; }
+    // The size the field is drawn at now: the window's, or full screen's.
+    int fieldScale() const;
+    // The play field itself (in full screen, black lies around it).
+    QWidget *playFieldWidget() const;
     // More items of the Game menu, after "Hall of Fame...": what the program around the
     // game offers (the replays).
     void addGameMenuActions(const QList<QAction *> &actions);
@@ -45,6 +54,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     struct MenuBinding {
@@ -57,10 +67,24 @@ private:
     void afterEvent();
     void padRemoved();
     void rumbleForState();
+    void drawAt(int scale);
+    QSize chrome() const;
+    void fitWindow();
+    void fitStage();
+    void showAsChosen();
+    void keepOnScreen(QPoint centre);
 
     FrmMain &form_;
     ViewHost &host_;
-    int scale_;
+    int commandLineScale_;
+    int windowScale_ = 1;
+    bool fullScreen_ = false;
+    // Shown, and its frame not yet known.
+    bool placing_ = false;
+    // The window's centre before it filled the screen, for coming back.
+    QPoint windowCentre_;
+    // Black, around the field where full screen leaves room; exactly the field otherwise.
+    QWidget *stage_;
     PlayField *playField_;
     QPushButton *cmdPlay_;
     QPushButton *cmdPaused_;

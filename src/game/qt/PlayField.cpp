@@ -109,6 +109,15 @@ PlayField::PlayField(FrmMain &form, int scale, QWidget *parent)
     setMouseTracking(true);
 }
 
+void PlayField::setScale(int scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    setFixedSize(int(FrmMain::kScaleWidth) * scale, int(FrmMain::kScaleHeight) * scale);
+    update();
+}
+
 // Back to front, as the design orders what can overlap.
 std::vector<PlayField::Item> PlayField::scene() const
 {

@@ -22,6 +22,9 @@ class PlayField : public QWidget {
 public:
     PlayField(FrmMain &form, int scale, QWidget *parent = nullptr);
 
+    // Draws the field `scale` times as large from now on, all of it anew.
+    void setScale(int scale);
+    int scale() const { return scale_; }
     // Schedules a repaint of just the parts whose look changed since the last call: a
     // tick moves a few pigs, and redrawing and sending the whole field each time cost
     // several times as much as the tick itself.

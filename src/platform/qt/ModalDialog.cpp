@@ -1,5 +1,6 @@
 #include "platform/qt/ModalDialog.h"
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 
 #include <QLabel>
@@ -17,7 +18,12 @@ void GiveFocusBack(QWidget *owner)
 
 void ModalDialog::setClientSize(int widthTwips, int heightTwips)
 {
-    setFixedSize(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+    setFixedSize(widthTwips / kTwipsPerPixel * scale_, heightTwips / kTwipsPerPixel * scale_);
+}
+
+QFont ModalDialog::gameFont(int pixels, bool bold) const
+{
+    return SansFont(pixels * scale_, bold);
 }
 
 QLabel *ModalDialog::addLabel(const Control &place, const QFont &font, const QString &text)
@@ -34,7 +40,10 @@ QLabel *ModalDialog::addIcon(const Control &place)
 {
     auto *icon = new QLabel(this);
     icon->setGeometry(twips(place));
-    icon->setPixmap(WindowIcon().pixmap(32, 32));
+    // The 32-pixel picture grown by whole pixels, crisp as the play field's pictures.
+    const int side = 32 * scale_;
+    icon->setPixmap(PicturePixmap(PictureName(Picture::Icon)).scaled(side, side, Qt::IgnoreAspectRatio,
+                                                                     Qt::FastTransformation));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return icon;
 }

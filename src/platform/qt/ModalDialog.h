@@ -24,21 +24,27 @@ class ModalDialog : public QDialog, public View {
 public:
     static constexpr int kTwipsPerPixel = 15;
 
-    ModalDialog(Form &form, ViewHost &host, QWidget *owner)
+    // `scale`: the game's size, 1 to 4; the dialog is laid out, drawn and lettered at it.
+    ModalDialog(Form &form, ViewHost &host, QWidget *owner, int scale)
         : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                              | Qt::CustomizeWindowHint),
           form_(form),
-          host_(host)
+          host_(host),
+          scale_(scale)
     {
     }
 
-    // The dialogs are laid out in twips, fifteen to a pixel.
-    static QRect twips(const Control &control)
+    // The dialogs are laid out in twips, fifteen to a pixel of the game at 1 x.
+    QRect twips(const Control &control) const
     {
-        return {int(control.left) / kTwipsPerPixel, int(control.top) / kTwipsPerPixel,
-                int(control.width) / kTwipsPerPixel, int(control.height) / kTwipsPerPixel};
+        return {int(control.left) / kTwipsPerPixel * scale_, int(control.top) / kTwipsPerPixel * scale_,
+                int(control.width) / kTwipsPerPixel * scale_,
+                int(control.height) / kTwipsPerPixel * scale_};
     }
+    // The game's sans font at `pixels` of the game at 1 x.
+    QFont gameFont(int pixels, bool bold = false) const;
+    int gameScale() const { return scale_; }
 
 protected:
     // Runs after every event the dialog forwards to the game.
@@ -86,6 +92,7 @@ protected:
 private:
     Form &form_;
     ViewHost &host_;
+    int scale_;
 };
 
 } // namespace skerrow

@@ -74,7 +74,9 @@ void QtPlatform::setWindowState(WindowState state)
             window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         window_->showMinimized();
     } else {
-        window_->showNormal();
+        // Back as it was before: full screen stays full screen.
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->show();
     }
 }
 
@@ -136,7 +138,9 @@ void QtPlatform::showModal(Form &form)
     if (view == dialogViews_.end())
         qFatal("skerrow: no view shows the dialog %s", qPrintable(form.name()));
     syncViews();
-    const std::unique_ptr<ModalDialog> dialog = view->second(form, *this, frontWindow());
+    // The game's own dialogs grow with the game; message boxes keep the desktop's size.
+    const std::unique_ptr<ModalDialog> dialog =
+        view->second(form, *this, frontWindow(), window_ ? window_->windowScale() : 1);
     form.markLoaded();
     form.load();
     dialogs_.push_back(dialog.get());

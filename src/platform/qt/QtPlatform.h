@@ -23,8 +23,8 @@ class ModalDialog;
 class QtPlatform : public WindowSystem, public MessageBoxes, public Dialogs, public Clock,
                    public RandomSource, public ViewHost {
 public:
-    using DialogFactory =
-        std::function<std::unique_ptr<ModalDialog>(Form &form, ViewHost &host, QWidget *owner)>;
+    using DialogFactory = std::function<std::unique_ptr<ModalDialog>(Form &form, ViewHost &host,
+                                                                     QWidget *owner, int scale)>;
 
     // title: the program's, which every message box shows as its own.
     QtPlatform(QString programFolder, QString title);
@@ -35,8 +35,8 @@ public:
     template <typename FormType, typename DialogType>
     void addDialog()
     {
-        dialogViews_[typeid(FormType)] = [](Form &form, ViewHost &host, QWidget *owner) {
-            return std::make_unique<DialogType>(static_cast<FormType &>(form), host, owner);
+        dialogViews_[typeid(FormType)] = [](Form &form, ViewHost &host, QWidget *owner, int scale) {
+            return std::make_unique<DialogType>(static_cast<FormType &>(form), host, owner, scale);
         };
     }
 
@@ -55,6 +55,8 @@ public:
     bool isMainWindowActive() const override;
     void setFocus(Control &control) override;
     void refresh(const Shape &shape) override;
+    int showAtSize(int chosen) override { return window_->showAtSize(chosen); }
+    void setFullScreen(bool on) override { window_->setFullScreen(on); }
     void endProgram() override;
     QString programFolder() const override { return programFolder_; }
 

@@ -64,6 +64,11 @@ public:
     virtual void focusControl(Control &control) = 0;
     virtual void repaintNow() = 0;
     virtual void endProgram() = 0;
+    // The game's size: see WindowSystem.
+    virtual int showAtSize(int chosen) = 0;
+    virtual void setFullScreen(bool on) = 0;
+    // The size the window shows at when not full screen: the game's own dialogs take it.
+    virtual int windowScale() const = 0;
 };
 
 } // namespace skerrow

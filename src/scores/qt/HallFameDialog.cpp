@@ -1,6 +1,5 @@
 #include "scores/qt/HallFameDialog.h"
 
-#include "platform/qt/Fonts.h"
 #include "scores/FrmHallFame.h"
 
 #include <QLabel>
@@ -42,24 +41,24 @@ private:
     QString before_;
 };
 
-// Room left between a name and its score.
+// Room left between a name and its score, in pixels of the game at 1 x.
 constexpr int kNameGap = 6;
 
 } // namespace
 
-HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner)
-    : ModalDialog(form, host, owner), form_(form)
+HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner, int scale)
+    : ModalDialog(form, host, owner, scale), form_(form)
 {
     //: Window title of the Hall of Fame dialog
     setWindowTitle(FrmHallFame::tr("Skerrow Hall of Fame"));
     setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);
 
-    const QFont regular = SansFont(11);
+    const QFont regular = gameFont(11);
     addIcon(form.imgHOFIcon);
     lblDesc_ = addLabel(form.lblDesc, regular);
     lblDesc_->setWordWrap(true);
     for (int row = 1; row <= kHighScoreRows; ++row) {
-        addLabel(form.lblPosition(row), SansFont(11, true), form.lblPosition(row).caption)
+        addLabel(form.lblPosition(row), gameFont(11, true), form.lblPosition(row).caption)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblName_[row - 1] = addLabel(form.lblName(row), regular);
         lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -119,7 +118,7 @@ void HallFameDialog::sync()
         const int width = std::max(column.width(), score->sizeHint().width());
         score->setGeometry(column.x() + column.width() - width, column.y(), width, column.height());
         showName(lblName_[row - 1], form_.lblName(row).caption, twips(form_.lblName(row)),
-                 score->x() + score->width() - score->sizeHint().width() - kNameGap);
+                 score->x() + score->width() - score->sizeHint().width() - kNameGap * gameScale());
     }
     if (txtEnterName_->text() != form_.txtEnterName.text)
         txtEnterName_->setText(form_.txtEnterName.text);

@@ -17,7 +17,7 @@ class HallFameDialog : public ModalDialog {
     Q_OBJECT
 
 public:
-    HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner);
+    HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner, int scale);
 
     void sync() override;
 

@@ -1,6 +1,5 @@
 #include "shell/qt/AboutDialog.h"
 
-#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 #include "shell/FrmAbout.h"
 
@@ -10,21 +9,21 @@
 
 namespace skerrow {
 
-AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner)
-    : ModalDialog(form, host, owner), form_(form)
+AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner, int scale)
+    : ModalDialog(form, host, owner, scale), form_(form)
 {
     //: Window title of the About box
     setWindowTitle(FrmAbout::tr("About Skerrow"));
     setClientSize(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
     addIcon(form.imgSkerrowIcon);
 
-    addLabel(form.lblTitle, SansFont(13, true), form.lblTitle.caption);
-    lblVersion_ = addLabel(form.lblVersion, SansFont(11), form.lblVersion.caption);
-    auto *info = addLabel(form.lblInfo(0), SansFont(11), form.lblInfo(0).caption);
+    addLabel(form.lblTitle, gameFont(13, true), form.lblTitle.caption);
+    lblVersion_ = addLabel(form.lblVersion, gameFont(11), form.lblVersion.caption);
+    auto *info = addLabel(form.lblInfo(0), gameFont(11), form.lblInfo(0).caption);
     info->setWordWrap(true);
-    addLabel(form.lblInfo(1), SansFont(11), form.lblInfo(1).caption);
+    addLabel(form.lblInfo(1), gameFont(11), form.lblInfo(1).caption);
 
-    QFont link = SansFont(11, true);
+    QFont link = gameFont(11, true);
     link.setUnderline(true);
     QLabel *web = addLabel(form.lblWeb, link, form.lblWeb.caption);
     web->setStyleSheet(QStringLiteral("color: #0000ff"));
@@ -32,7 +31,7 @@ AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner)
     web->setCursor(LinkCursor());
 
     cmdOK_ = new QPushButton(form.cmdOK.caption, this);
-    cmdOK_->setFont(SansFont(11));
+    cmdOK_->setFont(gameFont(11));
     cmdOK_->setGeometry(twips(form.cmdOK));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] {
@@ -57,9 +56,9 @@ void AboutDialog::paintEvent(QPaintEvent *event)
     ModalDialog::paintEvent(event);
     const Control &line = form_.linSep;
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
+    // A line a game pixel thick: a filled strip, so that it covers whole screen pixels.
     const QRect from = twips(line);
-    painter.drawLine(from.left(), from.top(), from.left() + from.width(), from.top());
+    painter.fillRect(from.left(), from.top(), from.width() + gameScale(), gameScale(), palette().color(QPalette::Mid));
 }
 
 } // namespace skerrow

@@ -13,7 +13,7 @@ class AboutDialog : public ModalDialog {
     Q_OBJECT
 
 public:
-    AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner);
+    AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner, int scale);
 
     void sync() override;
 
