@@ -278,7 +278,7 @@ Bitte gib deinen Namen ein:</translation>
     <message>
         <source>&amp;Vibration</source>
         <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
-        <translation>&amp;Vibration</translation>
+        <translation>Vi&amp;bration</translation>
     </message>
     <message>
         <source>&amp;%1 ×</source>
