@@ -400,7 +400,7 @@ def replay_round(programs, seconds, mode):
         if f[0] == "tick":
             v = [int(x) for x in f[1:]]
             run["ticks"].append(dict(start=v[0], interval=v[1], tick=v[2], tick_cpu=v[3],
-                                     recorder=v[4], bytes=v[5]))
+                                     recorder=v[4], bytes=v[5], menus=v[6]))
         elif f[0] == "between":
             run["between"] = int(f[1])
         elif f[0] == "round":
@@ -416,8 +416,21 @@ def replay_round(programs, seconds, mode):
     return run
 
 
-def replay_report(report, record, bypass, seconds):
-    report.section(f"Replays: one round at level 10 steered for {seconds} s, then left to end "
+def replay_cap(programs):
+    """(calls until the recording was given up, most bytes it held, bytes just after, ns a
+    call, whether a file was left) from game_probe cap."""
+    env = private_config()
+    env["XDG_DATA_HOME"] = tempfile.mkdtemp(prefix="skerrow-perf-data-")
+    found = {}
+    for line in programs.output("game_probe", "cap", env=env, timeout=600).splitlines():
+        f = line.split()
+        found[f[0]] = f[1:]
+    calls, peak, after, ns = (int(x) for x in found["cap"])
+    return calls, peak, after, ns, found["replay"][0] != "none"
+
+
+def replay_report(report, record, bypass, seconds, cap):
+    report.section(f"Replays: one round at level 10 steered by the probe until it ends or for {seconds} s "
                    f"({len(record)} runs with the recorder, {len(bypass)} without)")
     rounds = [r["round"]["ticks"] for r in record]
     minutes = [r["round"]["ticks"] * 0.150 / 60 for r in record]
@@ -432,9 +445,9 @@ def replay_report(report, record, bypass, seconds):
                 f"{spread(per_tick, 1)} bytes a tick; the recording held at most "
                 f"{spread(peak, 1)} KiB while the round ran")
     five = [b * 2000 / 1024 for b in per_tick]
-    cap = [REPLAY_CAP / b * 0.150 / 3600 for b in per_tick]
+    hours = [REPLAY_CAP / b * 0.150 / 3600 for b in per_tick]
     report.line(f"at that rate a 5-minute round (2,000 ticks) is {spread(five, 0)} KiB, and the "
-                f"3 MiB cap is reached after {spread(cap, 1)} hours at level 10")
+                f"3 MiB cap is reached after {spread(hours, 1)} hours at level 10")
     same = sum(1 for r in kept if r["sim_score"] == r["round"]["score"])
     report.line(f"skerrow-sim on the replay ends with the window's score in {same} of "
                 f"{len(record)} runs")
@@ -448,6 +461,9 @@ def replay_report(report, record, bypass, seconds):
     report.line(f"inside the recorder during a tick (µs, monotonic clock): median "
                 f"{spread([median(x) for x in rec], 2)}  p99 {spread([quantile(x, 0.99) for x in rec], 2)}"
                 f"  max {spread([max(x) for x in rec], 1)}")
+    menus = [[t["menus"] / 1000 for t in body(r)] for r in record]
+    report.line(f"  of which bringing the Game menu's Watch items up to date: median "
+                f"{spread([median(x) for x in menus], 2)}  p99 {spread([quantile(x, 0.99) for x in menus], 2)}")
     whole = [(sum(t["recorder"] for t in r["ticks"][:-1]) + r["between"]) / 1000 / len(body(r))
              for r in record]
     report.line(f"  with the key presses and the click on Play, per tick: {spread(whole, 2)} µs; "
@@ -460,6 +476,12 @@ def replay_report(report, record, bypass, seconds):
     share = [sum(t["recorder"] for t in body(r)) / sum(t["tick_cpu"] for t in body(r)) * 100
              for r in record]
     report.line(f"the recorder's share of the ticks' thread CPU: {spread(share, 2)} %")
+    calls, peak, after, ns, left = cap
+    report.line(f"at the cap (game_probe cap): given up after {calls} key presses back to back "
+                f"({ns} ns a call); held at most {peak / 1024:.0f} KiB, then {after} bytes; "
+                f"{'a file was written' if left else 'no file written'} when the round ended")
+    report.verdict("a recording past the cap is given up and leaves no file",
+                   after < 4096 and not left, f"{after} bytes after, file left: {left}")
 
 
 # --- the machine ---------------------------------------------------------------------------------
@@ -703,7 +725,7 @@ def main():
                      lambda: bypass.append(replay_round(programs, args.replay_seconds, "bypass"))]
             for step in (steps if run % 2 == 0 else steps[::-1]):
                 step()
-        replay_report(report, record, bypass, args.replay_seconds)
+        replay_report(report, record, bypass, args.replay_seconds, replay_cap(programs))
 
     if args.verify:
         print("verifying partial repaints ...", flush=True)

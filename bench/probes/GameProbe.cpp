@@ -13,11 +13,16 @@
 //   game_probe replay SECONDS LEVEL record|bypass COPY  one round started with a click on Play,
 //       steered for SECONDS, then left alone until GAME OVER, with the replay recorder in
 //       place ("record") or not hearing the views' events ("bypass"): "tick START_NS
-//       INTERVAL_MS TICK_NS TICK_CPU_NS RECORDER_NS RECORDER_BYTES" (RECORDER_NS: the wall
-//       time inside the recorder's event calls during the tick; RECORDER_BYTES: what the
-//       recording holds after it), "between RECORDER_NS" for the other events (Play, key presses),
+//       INTERVAL_MS TICK_NS TICK_CPU_NS RECORDER_NS RECORDER_BYTES MENUS_NS" (RECORDER_NS: the
+//       wall time inside the recorder's event calls during the tick, MENUS_NS the part of it
+//       that brought the Watch items up to date; RECORDER_BYTES: what the recording holds
+//       after it), "between RECORDER_NS" for the other events (Play, key presses),
 //       "round TICKS SCORE LEVEL", and with "record" "replay BYTES LINES" of last-round.sim,
 //       copied to COPY.
+//   game_probe cap  a recorded round at level 10 is handed key presses back to back, straight
+//       to the recorder, until its recording passes the cap, then left to end: "cap CALLS
+//       PEAK_BYTES AFTER_BYTES NS_PER_CALL" (the calls until the recording was given up, what
+//       it held at most and just after) and "replay none" or "replay BYTES" for the file left.
 //   game_probe sound COUNT                 how long PlaySoundEffect takes to return:
 //       "call NS CPU_NS"
 #include "Probe.h"
@@ -71,6 +76,7 @@ private:
 // thread waited for a core or for the X server.
 struct Tick {
     long long recorder = 0;
+    long long menus = 0;
     long long recorderBytes = 0;
     long long start = 0;
     int interval = 0;
@@ -106,6 +112,8 @@ public:
         spent += monotonicNs() - start;
     }
     long long spent = 0;
+    // Of that, the Watch items of the Game menu brought up to date after each event.
+    long long menus = 0;
 
 private:
     ReplayRecorder *recorder_;
@@ -199,6 +207,7 @@ private:
         tick.interval = form->timMove.interval();
         tick.round = round;
         const long long recorderBefore = listener ? listener->spent : 0;
+        const long long menusBefore = listener ? listener->menus : 0;
         const long paintsBefore = flashPaints;
         const long soundsBefore = sound->played;
         tick.start = monotonicNs();
@@ -212,6 +221,7 @@ private:
         tick.sounds = sound->played - soundsBefore;
         if (listener) {
             tick.recorder = listener->spent - recorderBefore;
+            tick.menus = listener->menus - menusBefore;
             tick.recorderBytes = recorder->memoryInUse();
         }
         ticks.push_back(tick);
@@ -387,6 +397,14 @@ int replay(TimingApplication &app, int seconds, int level, bool record, const QS
     DesktopGame game(1, {&store, &sound});
     TimedListener listener(record ? &game.recorder() : nullptr);
     game.windows().setEventListener(&listener);
+    if (record) {
+        ReplayRecorder &recorder = game.recorder();
+        recorder.afterTopLevelEvent = [&listener, menus = recorder.afterTopLevelEvent] {
+            const long long start = monotonicNs();
+            menus();
+            listener.menus += monotonicNs() - start;
+        };
+    }
     app.form = &game.program().frmMain;
     app.platform = &game.windows();
     app.sound = &sound;
@@ -406,8 +424,8 @@ int replay(TimingApplication &app, int seconds, int level, bool record, const QS
         poll.stop();
         long long outside = listener.spent;
         for (const Tick &t : app.ticks) {
-            std::printf("tick %lld %d %lld %lld %lld %lld\n", t.start, t.interval, t.tick,
-                        t.tickCpu, t.recorder, t.recorderBytes);
+            std::printf("tick %lld %d %lld %lld %lld %lld %lld\n", t.start, t.interval, t.tick,
+                        t.tickCpu, t.recorder, t.recorderBytes, t.menus);
             outside -= t.recorder;
         }
         const ModSkerrow &mod = game.program().mod;
@@ -432,6 +450,55 @@ int replay(TimingApplication &app, int seconds, int level, bool record, const QS
     const int status = app.exec();
     app.form = nullptr;
     return status;
+}
+
+int cap(TimingApplication &app)
+{
+    SoundPlayer player(QtPlatform::findProgramFolder());
+    CountingSound sound(player);
+    MemorySettingsStore store;
+    store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QStringLiteral("10"));
+    DesktopGame game(1, {&store, &sound});
+    app.window = &game.window();
+    game.start();
+    ReplayRecorder &recorder = game.recorder();
+    FrmMain &form = game.program().frmMain;
+    QTimer::singleShot(1500, [&] {
+        app.clickVisibleButton();
+        qsizetype peak = 0;
+        qsizetype before = 0;
+        long calls = 0;
+        const long long start = monotonicNs();
+        // A key press is the shortest line: the most calls a recording can take.
+        for (; calls < 10000000; ++calls) {
+            recorder.eventBegins(QStringLiteral("key 37"));
+            recorder.eventEnds();
+            const qsizetype now = recorder.memoryInUse();
+            if (now < before / 2)
+                break;
+            peak = std::max(peak, now);
+            before = now;
+        }
+        const long long spent = monotonicNs() - start;
+        std::printf("cap %ld %lld %lld %lld\n", calls, (long long)peak,
+                    (long long)recorder.memoryInUse(), spent / std::max(1L, calls));
+        std::fflush(stdout);
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (form.isRoundInProgress())
+            return;
+        poll.stop();
+        QFile file(recorder.lastRoundPath());
+        if (file.exists())
+            std::printf("replay %lld\n", (long long)file.size());
+        else
+            std::printf("replay none\n");
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+    QTimer::singleShot(3000, [&poll] { poll.start(250); });
+    return app.exec();
 }
 
 int sound(int count)
@@ -477,8 +544,10 @@ int main(int argc, char *argv[])
     if (args.size() == 6 && args[1] == QLatin1String("replay"))
         return replay(app, args[2].toInt(), args[3].toInt(), args[4] == QLatin1String("record"),
                       args[5]);
+    if (args.size() == 2 && args[1] == QLatin1String("cap"))
+        return cap(app);
     if (args.size() == 3 && args[1] == QLatin1String("sound"))
         return sound(args[2].toInt());
-    std::fprintf(stderr, "usage: game_probe rounds SECONDS LEVEL STEER [verify] | replay SECONDS LEVEL record|bypass COPY | sound COUNT\n");
+    std::fprintf(stderr, "usage: game_probe rounds SECONDS LEVEL STEER [verify] | replay SECONDS LEVEL record|bypass COPY | cap | sound COUNT\n");
     return 2;
 }
