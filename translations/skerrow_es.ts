@@ -275,6 +275,11 @@ Escriba su nombre:</translation>
         <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
         <translation>Lo sentimos, no se ha podido abrir el navegador web.</translation>
     </message>
+    <message>
+        <source>&amp;Vibration</source>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <translation>&amp;Vibración</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

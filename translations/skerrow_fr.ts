@@ -275,6 +275,11 @@ Saisissez votre nom&#xa0;:</translation>
         <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
         <translation>Désolé, le navigateur web n’a pas pu être lancé.</translation>
     </message>
+    <message>
+        <source>&amp;Vibration</source>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <translation>&amp;Vibration</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

@@ -275,6 +275,11 @@ Scrivi il tuo nome:</translation>
         <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
         <translation>Spiacenti, non è stato possibile aprire il browser web.</translation>
     </message>
+    <message>
+        <source>&amp;Vibration</source>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <translation>&amp;Vibrazione</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

@@ -275,6 +275,11 @@ Vul je naam in:</translation>
         <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
         <translation>Sorry, de webbrowser kon niet worden gestart.</translation>
     </message>
+    <message>
+        <source>&amp;Vibration</source>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <translation>&amp;Trillingen</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

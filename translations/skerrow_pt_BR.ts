@@ -275,6 +275,11 @@ Digite o seu nome:</translation>
         <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
         <translation>Desculpe, não foi possível abrir o navegador da web.</translation>
     </message>
+    <message>
+        <source>&amp;Vibration</source>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <translation>V&amp;ibração</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

@@ -11,6 +11,7 @@
 #include "shell/qt/SoundPlayer.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QStandardPaths>
 
 namespace skerrow {
@@ -63,6 +64,19 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     // the game's: the desktop's own message box tells the player, unrecorded, like any other
     // window that takes the focus.
     documents_.onNotOpened([this] { ReportNotOpened(windows_); });
+
+    // The pads play the game in the window; over a replay they are keys like the keyboard's,
+    // which the replay takes for itself: Start is F3 (pause, carry on), anything else ends it.
+    // Queued: a press that opens a message box runs its modal loop from the event loop, not
+    // from inside the pads' poll, which goes on polling meanwhile.
+    window_.attachGamepads(gamepads_);
+    QObject::connect(&gamepads_, &Gamepads::pressed, &window_, [this](PadButton button) {
+        if (!player_->isPlaying())
+            return window_.padPressed(button);
+        const int key = button == PadButton::Start ? Qt::Key_F3 : Qt::Key_Escape;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window_, &press);
+    }, Qt::QueuedConnection);
 }
 
 void DesktopGame::start()

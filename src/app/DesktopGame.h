@@ -5,6 +5,7 @@
 #include "game/Program.h"
 #include "game/qt/MainWindow.h"
 #include "platform/Platform.h"
+#include "platform/qt/Gamepads.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Translations.h"
 #include "shell/qt/DesktopOpener.h"
@@ -41,6 +42,7 @@ public:
     ReplayRecorder &recorder() { return recorder_; }
     ReplayPlayer &player() { return *player_; }
     MainWindow &window() { return window_; }
+    Gamepads &gamepads() { return gamepads_; }
     // "de", "pt_BR", ...: the player's language the game speaks; empty for English.
     QString language() const { return translations_.language(); }
 
@@ -57,6 +59,7 @@ private:
     Program program_;
     MainWindow window_;
     std::unique_ptr<ReplayPlayer> player_;
+    Gamepads gamepads_;
 };
 
 } // namespace skerrow

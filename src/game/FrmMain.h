@@ -81,8 +81,8 @@ public:
     Timer timMove;
 
     MenuItem mnuGame, mnuNewGame, mnuPause, mnuBar10, mnuHallFame, mnuBar3, mnuExit;
-    MenuItem mnuOptions, mnuGrannyMode, mnuStartingLevelRoot, mnuBar15, mnuSound, mnuBar8,
-        mnuBossKeyRoot;
+    MenuItem mnuOptions, mnuGrannyMode, mnuStartingLevelRoot, mnuBar15, mnuSound, mnuVibration,
+        mnuBar8, mnuBossKeyRoot;
     ControlArray<MenuItem> mnuStartingLevel{1, kLastLevel};
     ControlArray<MenuItem> mnuBossKey{0, int(kBossKeys.size()) - 1};
     MenuItem mnuHelp, mnuHowtoPlay, mnuHelpBar0, mnuWeb, mnuAbout;

@@ -87,6 +87,13 @@ const Option kOptionRows[] = {
      .separatorBefore = &FrmMain::mnuBar15,
      .separatorName = "mnuBar15",
      .defaultOn = true},
+    {.kind = Option::Kind::CheckMark,
+     .key = "Vibration",
+     .menuName = "mnuVibration",
+     .item = &FrmMain::mnuVibration,
+     //: Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "&Vibration"),
+     .defaultOn = true},
     {.kind = Option::Kind::Choice,
      .key = "Boss Key",
      .menuName = "mnuBossKey",

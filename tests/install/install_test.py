@@ -249,6 +249,8 @@ def main(build, source):
     # The game runs without either: through XWayland, and with its own message for F1.
     recommends = run("dpkg-deb", "--field", os.path.join(packages, deb), "Recommends")
     assert "xdg-utils" in recommends and "qt6-wayland" in recommends, recommends
+    # Nor without the gamepads' library, loaded at run time: shlibdeps cannot see it.
+    assert "libsdl2-2.0-0" in recommends, recommends
     assert "xdg-utils" not in depends and "qt6-wayland" not in depends, depends
     unpacked = os.path.join(packages, "root")
     run("dpkg-deb", "-x", os.path.join(packages, deb), unpacked)

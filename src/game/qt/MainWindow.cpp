@@ -1,9 +1,11 @@
 #include "game/qt/MainWindow.h"
 
+#include "common/modSkerrow.h"
 #include "game/FrmMain.h"
 #include "game/qt/PlayField.h"
 #include "platform/KeyCodes.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/PadWidgets.h"
 #include "platform/qt/Pictures.h"
 
 #include <QAction>
@@ -152,6 +154,7 @@ void MainWindow::sync()
     syncButton(cmdPlay_, form_.cmdPlay);
     syncButton(cmdPaused_, form_.cmdPaused);
     playField_->updateChanged();
+    rumbleForState();
 }
 
 void MainWindow::afterEvent()
@@ -192,6 +195,102 @@ void MainWindow::focusControl(Control &control)
 void MainWindow::repaintNow()
 {
     playField_->repaintAll();
+    // The explosion's flash holds the thread inside one tick and shows only through these
+    // repaints: its rumble starts with it, not a second later.
+    rumbleForState();
+}
+
+void MainWindow::attachGamepads(Gamepads &pads)
+{
+    pads_ = &pads;
+    livesFelt_ = form_.mod.intLives;
+    connect(&pads, &Gamepads::padRemoved, this, &MainWindow::padRemoved, Qt::QueuedConnection);
+}
+
+void MainWindow::padPressed(PadButton button)
+{
+    // Whatever is in front takes the pad, as it would take the keys.
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        PadInPopup(popup, button);
+        return;
+    }
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        PadInDialog(dialog, button);
+        return;
+    }
+    if (!isActiveWindow())
+        return;
+    // Each as the key, click or menu command it stands for, under that command's name in a
+    // replay.
+    const auto click = [this](const Button &model, void (FrmMain::*handler)(), const char *line) {
+        if (!model.visible || !model.enabled)
+            return false;
+        host_.eventBegins(QLatin1String(line));
+        (form_.*handler)();
+        return true;
+    };
+    const auto key = [this](int code) {
+        host_.eventBegins(QStringLiteral("key ") + QString::number(code));
+        form_.Form_KeyDown(code, 0);
+    };
+    switch (button) {
+    case PadButton::Left:
+    case PadButton::Right:
+        key(VirtualKeyCode(button == PadButton::Left ? Qt::Key_Left : Qt::Key_Right, {}));
+        break;
+    case PadButton::Start:
+        // Play Game (Start again) where it shows; else the Pause command, as F3.
+        if (!click(form_.cmdPlay, &FrmMain::cmdPlay_Click, "click cmdPlay")) {
+            host_.eventBegins(QStringLiteral("menu mnuPause"));
+            form_.clickMenu(QStringLiteral("mnuPause"));
+        }
+        break;
+    case PadButton::A:
+        // The button on the field: Play Game, Start again, or Paused (which resumes).
+        if (!click(form_.cmdPlay, &FrmMain::cmdPlay_Click, "click cmdPlay")
+            && !click(form_.cmdPaused, &FrmMain::cmdPaused_Click, "click cmdPaused"))
+            return;
+        break;
+    case PadButton::Back:
+        // The boss key, when one is chosen.
+        if (form_.mod.intBossKey == 0)
+            return;
+        key(form_.mod.intBossKey);
+        break;
+    case PadButton::B:
+    case PadButton::Up:
+    case PadButton::Down:
+        return;
+    }
+    afterEvent();
+}
+
+void MainWindow::padRemoved()
+{
+    // As consoles do: the player may be left holding nothing.
+    if (form_.mayPause()) {
+        host_.eventBegins(QStringLiteral("menu mnuPause"));
+        form_.clickMenu(QStringLiteral("mnuPause"));
+        afterEvent();
+    }
+}
+
+void MainWindow::rumbleForState()
+{
+    if (!pads_)
+        return;
+    constexpr double kLifeStrength = 0.6;
+    constexpr int kLifeMilliseconds = 250;
+    constexpr double kExplosionStrength = 1.0;
+    constexpr int kExplosionMilliseconds = 1200;
+    const bool vibrate = form_.mnuVibration.checked;
+    // Lives only go down by being lost; a new game sets them up again.
+    if (form_.mod.intLives < livesFelt_ && vibrate)
+        pads_->rumble(kLifeStrength, kLifeMilliseconds);
+    livesFelt_ = form_.mod.intLives;
+    if (form_.shpExplosion.visible && !explosionFelt_ && vibrate)
+        pads_->rumble(kExplosionStrength, kExplosionMilliseconds);
+    explosionFelt_ = form_.shpExplosion.visible;
 }
 
 QStringList MainWindow::textsCut() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/Gamepads.h"
 #include "platform/qt/Views.h"
 
 #include <QTimer>
@@ -35,6 +36,10 @@ public:
     // More items of the Game menu, after "Hall of Fame...": what the program around the
     // game offers (the replays).
     void addGameMenuActions(const QList<QAction *> &actions);
+    // The pads rumble as the round goes, and one pulled out pauses the round.
+    void attachGamepads(Gamepads &pads);
+    // A pad's press, handed to whatever is in front as the keyboard's keys would be.
+    void padPressed(PadButton button);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +55,8 @@ private:
     void buildMenus();
     void syncButton(QPushButton *button, const Button &model);
     void afterEvent();
+    void padRemoved();
+    void rumbleForState();
 
     FrmMain &form_;
     ViewHost &host_;
@@ -61,6 +68,10 @@ private:
     std::vector<MenuBinding> menuActions_;
     bool ending_ = false;
     QAction *afterHallFame_ = nullptr;
+    Gamepads *pads_ = nullptr;
+    // What the pads last felt: a life lost and the bomb's explosion rumble.
+    int livesFelt_ = 0;
+    bool explosionFelt_ = false;
 };
 
 } // namespace skerrow
