@@ -451,6 +451,109 @@ def sim_rates(programs, runs):
     return sim_cpu, sim_wall, logic_ns
 
 
+# --- replays ------------------------------------------------------------------------------------
+
+REPLAY_CAP = 3 * 1024 * 1024  # ReplayRecorder::kMaxRecordingBytes
+
+
+def replay_round(programs, seconds, mode):
+    """One round at level 10 steered for SECONDS, with the recorder ("record") or without it
+    hearing the events ("bypass"); with the recorder, the replay is checked in skerrow-sim."""
+    env = private_config()
+    env["XDG_DATA_HOME"] = tempfile.mkdtemp(prefix="skerrow-perf-data-")
+    copy = os.path.join(env["XDG_DATA_HOME"], "copy.sim")
+    out = programs.output("game_probe", "replay", str(seconds), "10", mode, copy, env=env,
+                          timeout=seconds + 300)
+    run = dict(ticks=[], between=0, round=None, replay=None, sim_score=None)
+    for line in out.splitlines():
+        f = line.split()
+        if f[0] == "tick":
+            v = [int(x) for x in f[1:]]
+            run["ticks"].append(dict(start=v[0], interval=v[1], tick=v[2], tick_cpu=v[3],
+                                     recorder=v[4], bytes=v[5], menus=v[6]))
+        elif f[0] == "between":
+            run["between"] = int(f[1])
+        elif f[0] == "round":
+            run["round"] = dict(ticks=int(f[1]), score=int(f[2]), level=int(f[3]))
+        elif f[0] == "replay" and f[1] != "none":
+            run["replay"] = dict(bytes=int(f[1]), lines=int(f[2]))
+    if run["replay"]:
+        sim = subprocess.run([programs.path("skerrow-sim"), copy], capture_output=True, text=True,
+                             timeout=120)
+        states = [l for l in sim.stdout.splitlines() if l.startswith("state ")]
+        if sim.returncode == 0 and states:
+            run["sim_score"] = json.loads(states[-1][len("state "):])["lngScore"]
+    return run
+
+
+def replay_cap(programs):
+    """(calls until the recording was given up, most bytes it held, bytes just after, ns a
+    call, whether a file was left) from game_probe cap."""
+    env = private_config()
+    env["XDG_DATA_HOME"] = tempfile.mkdtemp(prefix="skerrow-perf-data-")
+    found = {}
+    for line in programs.output("game_probe", "cap", env=env, timeout=600).splitlines():
+        f = line.split()
+        found[f[0]] = f[1:]
+    calls, peak, after, ns = (int(x) for x in found["cap"])
+    return calls, peak, after, ns, found["replay"][0] != "none"
+
+
+def replay_report(report, record, bypass, seconds, cap):
+    report.section(f"Replays: one round at level 10 steered by the probe until it ends or for {seconds} s "
+                   f"({len(record)} runs with the recorder, {len(bypass)} without)")
+    rounds = [r["round"]["ticks"] for r in record]
+    minutes = [r["round"]["ticks"] * 0.150 / 60 for r in record]
+    report.line(f"round length {spread(rounds, 0)} ticks = {spread(minutes, 2)} min of play; "
+                f"score {spread([r['round']['score'] for r in record], 0)}")
+    kept = [r for r in record if r["replay"]]
+    size = [r["replay"]["bytes"] / 1024 for r in kept]
+    lines = [r["replay"]["lines"] for r in kept]
+    per_tick = [r["replay"]["bytes"] / r["round"]["ticks"] for r in kept]
+    peak = [max(t["bytes"] for t in r["ticks"]) / 1024 for r in record]
+    report.line(f"last-round.sim {spread(size, 1)} KiB, {spread(lines, 0)} lines, "
+                f"{spread(per_tick, 1)} bytes a tick; the recording held at most "
+                f"{spread(peak, 1)} KiB while the round ran")
+    five = [b * 2000 / 1024 for b in per_tick]
+    hours = [REPLAY_CAP / b * 0.150 / 3600 for b in per_tick]
+    report.line(f"at that rate a 5-minute round (2,000 ticks) is {spread(five, 0)} KiB, and the "
+                f"3 MiB cap is reached after {spread(hours, 1)} hours at level 10")
+    same = sum(1 for r in kept if r["sim_score"] == r["round"]["score"])
+    report.line(f"skerrow-sim on the replay ends with the window's score in {same} of "
+                f"{len(record)} runs")
+    report.verdict("every replay ends in skerrow-sim with the window's score",
+                   same == len(record), f"{same} of {len(record)}")
+
+    # The round's last tick ends it and writes the file: shown apart.
+    def body(run):
+        return run["ticks"][:-1]
+    rec = [[t["recorder"] / 1000 for t in body(r)] for r in record]
+    report.line(f"inside the recorder during a tick (µs, monotonic clock): median "
+                f"{spread([median(x) for x in rec], 2)}  p99 {spread([quantile(x, 0.99) for x in rec], 2)}"
+                f"  max {spread([max(x) for x in rec], 1)}")
+    menus = [[t["menus"] / 1000 for t in body(r)] for r in record]
+    report.line(f"  of which bringing the Game menu's Watch items up to date: median "
+                f"{spread([median(x) for x in menus], 2)}  p99 {spread([quantile(x, 0.99) for x in menus], 2)}")
+    whole = [(sum(t["recorder"] for t in r["ticks"][:-1]) + r["between"]) / 1000 / len(body(r))
+             for r in record]
+    report.line(f"  with the key presses and the click on Play, per tick: {spread(whole, 2)} µs; "
+                f"the last tick, which writes the file: "
+                f"{spread([r['ticks'][-1]['recorder'] / 1e6 for r in record], 2)} ms")
+    for label, runs in (("with the recorder", record), ("without it", bypass)):
+        cpu = [[t["tick_cpu"] / 1000 for t in body(r)] for r in runs]
+        report.line(f"tick thread CPU {label:17} (µs): median {spread([median(c) for c in cpu], 1)}"
+                    f"  p99 {spread([quantile(c, 0.99) for c in cpu], 1)}")
+    share = [sum(t["recorder"] for t in body(r)) / sum(t["tick_cpu"] for t in body(r)) * 100
+             for r in record]
+    report.line(f"the recorder's share of the ticks' thread CPU: {spread(share, 2)} %")
+    calls, peak, after, ns, left = cap
+    report.line(f"at the cap (game_probe cap): given up after {calls} key presses back to back "
+                f"({ns} ns a call); held at most {peak / 1024:.0f} KiB, then {after} bytes; "
+                f"{'a file was written' if left else 'no file written'} when the round ended")
+    report.verdict("a recording past the cap is given up and leaves no file",
+                   after < 4096 and not left, f"{after} bytes after, file left: {left}")
+
+
 # --- the machine ---------------------------------------------------------------------------------
 
 def stalls(programs, seconds):
@@ -504,8 +607,11 @@ def main():
     parser.add_argument("--sound-calls", type=int, default=100, help="sound calls per run (100)")
     parser.add_argument("--idle-runs", type=int, default=3, help="runs of the idle states (3)")
     parser.add_argument("--idle-seconds", type=int, default=10, help="seconds in each idle state (10)")
+    parser.add_argument("--replay-seconds", type=int, default=300,
+                        help="seconds a replay round is steered at level 10 (300)")
     parser.add_argument("--only", default="startup,ticks,timer,sound,idle,sim,sizes",
-                        help="comma-separated sections to run")
+                        help="comma-separated sections to run; also: replay (a 5-minute round "
+                             "a run, with and without the recorder)")
     parser.add_argument("--verify", action="store_true",
                         help="also check, after every repaint of a round, that the screen equals "
                              "a fresh paint of the whole field")
@@ -684,6 +790,16 @@ def main():
     if "sizes" in only:
         print("tick and repaint at each size ...", flush=True)
         measure_sizes(programs, runs, args.tick_seconds, report)
+
+    if "replay" in only:
+        print("replays ...", flush=True)
+        record, bypass = [], []
+        for run in range(runs):
+            steps = [lambda: record.append(replay_round(programs, args.replay_seconds, "record")),
+                     lambda: bypass.append(replay_round(programs, args.replay_seconds, "bypass"))]
+            for step in (steps if run % 2 == 0 else steps[::-1]):
+                step()
+        replay_report(report, record, bypass, args.replay_seconds, replay_cap(programs))
 
     if args.verify:
         print("verifying partial repaints ...", flush=True)

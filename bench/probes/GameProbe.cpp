@@ -11,6 +11,19 @@
 //       skull and the bomb too. GAME_PROBE_SCALE=N draws the game N times as large (the check
 //       needs the whole window on the screen: up to 2 on the 1024 x 768 of tools/test-env);
 //       GAME_PROBE_FULL_SCREEN=1 plays in full screen. Last line: "scale N", the field's size.
+//   game_probe replay SECONDS LEVEL record|bypass COPY  one round started with a click on Play,
+//       steered for SECONDS, then left alone until GAME OVER, with the replay recorder in
+//       place ("record") or not hearing the views' events ("bypass"): "tick START_NS
+//       INTERVAL_MS TICK_NS TICK_CPU_NS RECORDER_NS RECORDER_BYTES MENUS_NS" (RECORDER_NS: the
+//       wall time inside the recorder's event calls during the tick, MENUS_NS the part of it
+//       that brought the Watch items up to date; RECORDER_BYTES: what the recording holds
+//       after it), "between RECORDER_NS" for the other events (Play, key presses),
+//       "round TICKS SCORE LEVEL", and with "record" "replay BYTES LINES" of last-round.sim,
+//       copied to COPY.
+//   game_probe cap  a recorded round at level 10 is handed key presses back to back, straight
+//       to the recorder, until its recording passes the cap, then left to end: "cap CALLS
+//       PEAK_BYTES AFTER_BYTES NS_PER_CALL" (the calls until the recording was given up, what
+//       it held at most and just after) and "replay none" or "replay BYTES" for the file left.
 //   game_probe sound COUNT                 how long PlaySoundEffect takes to return:
 //       "call NS CPU_NS"
 #include "Probe.h"
@@ -25,6 +38,8 @@
 #include "shell/qt/SoundPlayer.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
@@ -61,6 +76,9 @@ private:
 // Wall-clock and thread CPU time: on a busy machine the first also holds the time the
 // thread waited for a core or for the X server.
 struct Tick {
+    long long recorder = 0;
+    long long menus = 0;
+    long long recorderBytes = 0;
     long long start = 0;
     int interval = 0;
     long long tick = 0;
@@ -71,6 +89,35 @@ struct Tick {
     bool flash = false;
     int round = 0;
     long sounds = 0;
+};
+
+// Stands where the replay recorder hears the views' events and times its calls with the
+// monotonic clock (a thread CPU clock costs more than most of the calls it would time); with
+// no recorder it takes the same clock and does nothing else.
+class TimedListener : public ViewHost {
+public:
+    explicit TimedListener(ReplayRecorder *recorder) : recorder_(recorder) {}
+    void syncViews() override {}
+    void eventBegins(const QString &scriptLine) override
+    {
+        const long long start = monotonicNs();
+        if (recorder_)
+            recorder_->eventBegins(scriptLine);
+        spent += monotonicNs() - start;
+    }
+    void eventEnds() override
+    {
+        const long long start = monotonicNs();
+        if (recorder_)
+            recorder_->eventEnds();
+        spent += monotonicNs() - start;
+    }
+    long long spent = 0;
+    // Of that, the Watch items of the Game menu brought up to date after each event.
+    long long menus = 0;
+
+private:
+    ReplayRecorder *recorder_;
 };
 
 class TimingApplication : public QApplication {
@@ -116,6 +163,11 @@ public:
     CountingSound *sound = nullptr;
     QWidget *window = nullptr;
     bool steer = false;
+    TimedListener *listener = nullptr;
+    ReplayRecorder *recorder = nullptr;
+    // One round, ended by the game alone: the probe's own doings go through the views.
+    bool oneRound = false;
+    bool roundOver = false;
     bool verify = false;
     int verified = 0;
     int mismatches = 0;
@@ -155,6 +207,8 @@ private:
         Tick tick;
         tick.interval = form->timMove.interval();
         tick.round = round;
+        const long long recorderBefore = listener ? listener->spent : 0;
+        const long long menusBefore = listener ? listener->menus : 0;
         const long paintsBefore = flashPaints;
         const long soundsBefore = sound->played;
         tick.start = monotonicNs();
@@ -166,6 +220,11 @@ private:
         tick.tickCpu = threadCpuNs() - cpuStart;
         tick.flash = flashPaints != paintsBefore;
         tick.sounds = sound->played - soundsBefore;
+        if (listener) {
+            tick.recorder = listener->spent - recorderBefore;
+            tick.menus = listener->menus - menusBefore;
+            tick.recorderBytes = recorder->memoryInUse();
+        }
         ticks.push_back(tick);
         pending = int(ticks.size()) - 1;
         afterTick();
@@ -174,6 +233,20 @@ private:
 
     void afterTick()
     {
+        if (oneRound) {
+            if (!form->isRoundInProgress()) {
+                roundOver = true;
+                return;
+            }
+            if (form->mnuPause.checked) {
+                std::fprintf(stderr, "game_probe: the round paused itself (window not active)\n");
+                QTimer::singleShot(200, [this] { clickVisibleButton(); });
+                return;
+            }
+            if (steer)
+                steerWell();
+            return;
+        }
         if (!form->isRoundInProgress()) {
             // GAME OVER: the next round starts half a second later, as a quick player would.
             ++round;
@@ -216,7 +289,51 @@ private:
         postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     }
 
+    // A player who means to last: the lowest pig worth catching, away from the skull, the
+    // bomb and the sick pig, with as many key presses between two ticks as it takes.
+    void steerWell()
+    {
+        const auto column = [](const Image &pig) { return int((pig.left + pig.width / 2) / 32) - 1; };
+        const Image *target = nullptr;
+        std::vector<int> hazards;
+        for (const Image &pig : form->imgFallPig) {
+            const int kind = pig.tag.toInt();
+            if (!pig.visible || IsTakeOffFrame(kind))
+                continue;
+            if (kind == kSkullPig || kind == kBombPig || kind == kSickPig) {
+                hazards.push_back(column(pig));
+                continue;
+            }
+            if (!target || pig.top > target->top)
+                target = &pig;
+        }
+        const int position = form->mod.intSuckerPos;
+        int wanted = target ? column(*target) : position;
+        const auto hazard = [&](int at) { return std::find(hazards.begin(), hazards.end(), at) != hazards.end(); };
+        const int first = wanted;
+        for (int away = 1; hazard(wanted) && away <= 8; ++away) {
+            if (first - away >= 0 && !hazard(first - away))
+                wanted = first - away;
+            else if (first + away <= 8 && !hazard(first + away))
+                wanted = first + away;
+        }
+        const int key = wanted < position ? Qt::Key_Left : Qt::Key_Right;
+        for (int i = 0; i < std::abs(wanted - position); ++i)
+            postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    }
+
 public:
+    // Play on the title or at GAME OVER, Continue on a paused round: as a player's click.
+    void clickVisibleButton()
+    {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+
     void startRound()
     {
         ++round;
@@ -271,6 +388,124 @@ int rounds(TimingApplication &app, int seconds, int level, bool steer, bool veri
     return status;
 }
 
+// One round at LEVEL as the recorder sees it: the round's ticks, the key presses between
+// them, and the replay it leaves.
+int replay(TimingApplication &app, int seconds, int level, bool record, const QString &copy)
+{
+    SoundPlayer player(QtPlatform::findProgramFolder());
+    CountingSound sound(player);
+    MemorySettingsStore store;
+    store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QString::number(level));
+    for (int row = 1; row <= kHighScoreRows; ++row)
+        store.put(QStringLiteral("High Scores"), QStringLiteral("Score ") + QString::number(row),
+                  ScrambleText(QStringLiteral("2000000000")));
+    DesktopGame game(1, {&store, &sound});
+    TimedListener listener(record ? &game.recorder() : nullptr);
+    game.windows().setEventListener(&listener);
+    if (record) {
+        ReplayRecorder &recorder = game.recorder();
+        recorder.afterTopLevelEvent = [&listener, menus = recorder.afterTopLevelEvent] {
+            const long long start = monotonicNs();
+            menus();
+            listener.menus += monotonicNs() - start;
+        };
+    }
+    app.form = &game.program().frmMain;
+    app.platform = &game.windows();
+    app.sound = &sound;
+    app.window = &game.window();
+    app.listener = &listener;
+    app.recorder = &game.recorder();
+    app.oneRound = true;
+    app.steer = true;
+    game.start();
+
+    QTimer::singleShot(1500, [&app] { app.clickVisibleButton(); });
+    QTimer::singleShot(1500 + seconds * 1000, [&app] { app.steer = false; });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!app.roundOver)
+            return;
+        poll.stop();
+        long long outside = listener.spent;
+        for (const Tick &t : app.ticks) {
+            std::printf("tick %lld %d %lld %lld %lld %lld %lld\n", t.start, t.interval, t.tick,
+                        t.tickCpu, t.recorder, t.recorderBytes, t.menus);
+            outside -= t.recorder;
+        }
+        const ModSkerrow &mod = game.program().mod;
+        std::printf("between %lld\n", outside);
+        std::printf("round %ld %d %d\n", long(app.ticks.size()), int(mod.lngScore), int(mod.intLevel));
+        if (record) {
+            QFile file(game.recorder().lastRoundPath());
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray script = file.readAll();
+                std::printf("replay %lld %lld\n", (long long)script.size(), (long long)script.count('\n'));
+                QFile out(copy);
+                if (out.open(QIODevice::WriteOnly))
+                    out.write(script);
+            } else {
+                std::printf("replay none\n");
+            }
+        }
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+    poll.start(250);
+    const int status = app.exec();
+    app.form = nullptr;
+    return status;
+}
+
+int cap(TimingApplication &app)
+{
+    SoundPlayer player(QtPlatform::findProgramFolder());
+    CountingSound sound(player);
+    MemorySettingsStore store;
+    store.put(QStringLiteral("Options"), QStringLiteral("Starting Level"), QStringLiteral("10"));
+    DesktopGame game(1, {&store, &sound});
+    app.window = &game.window();
+    game.start();
+    ReplayRecorder &recorder = game.recorder();
+    FrmMain &form = game.program().frmMain;
+    QTimer::singleShot(1500, [&] {
+        app.clickVisibleButton();
+        qsizetype peak = 0;
+        qsizetype before = 0;
+        long calls = 0;
+        const long long start = monotonicNs();
+        // A key press is the shortest line: the most calls a recording can take.
+        for (; calls < 10000000; ++calls) {
+            recorder.eventBegins(QStringLiteral("key 37"));
+            recorder.eventEnds();
+            const qsizetype now = recorder.memoryInUse();
+            if (now < before / 2)
+                break;
+            peak = std::max(peak, now);
+            before = now;
+        }
+        const long long spent = monotonicNs() - start;
+        std::printf("cap %ld %lld %lld %lld\n", calls, (long long)peak,
+                    (long long)recorder.memoryInUse(), spent / std::max(1L, calls));
+        std::fflush(stdout);
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (form.isRoundInProgress())
+            return;
+        poll.stop();
+        QFile file(recorder.lastRoundPath());
+        if (file.exists())
+            std::printf("replay %lld\n", (long long)file.size());
+        else
+            std::printf("replay none\n");
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+    QTimer::singleShot(3000, [&poll] { poll.start(250); });
+    return app.exec();
+}
+
 int sound(int count)
 {
     // The game's own sound player; the store only keeps the player's file out of it. The
@@ -311,8 +546,13 @@ int main(int argc, char *argv[])
     if ((args.size() == 5 || args.size() == 6) && args[1] == QLatin1String("rounds"))
         return rounds(app, args[2].toInt(), args[3].toInt(), args[4] == QLatin1String("1"),
                       args.size() == 6 && args[5] == QLatin1String("verify"));
+    if (args.size() == 6 && args[1] == QLatin1String("replay"))
+        return replay(app, args[2].toInt(), args[3].toInt(), args[4] == QLatin1String("record"),
+                      args[5]);
+    if (args.size() == 2 && args[1] == QLatin1String("cap"))
+        return cap(app);
     if (args.size() == 3 && args[1] == QLatin1String("sound"))
         return sound(args[2].toInt());
-    std::fprintf(stderr, "usage: game_probe rounds SECONDS LEVEL STEER [verify] | sound COUNT\n");
+    std::fprintf(stderr, "usage: game_probe rounds SECONDS LEVEL STEER [verify] | replay SECONDS LEVEL record|bypass COPY | cap | sound COUNT\n");
     return 2;
 }

@@ -53,6 +53,12 @@ public:
     std::function<void()> afterTopLevelEvent;
 
     QString folder() const { return folder_; }
+    // The bytes the recording under way holds, as allocated: what a probe reports.
+    qsizetype memoryInUse() const
+    {
+        return prelude_.capacity() + body_.capacity()
+               + qsizetype(pendingDraws_.capacity() * sizeof(double));
+    }
     QString lastRoundPath() const;
     // The header's value for KEY ("score", "player", ...) of a replay file, or empty.
     static QString headerValue(const QString &path, const QString &key);
