@@ -2,6 +2,7 @@
 
 #include "common/GameSize.h"
 #include "game/Program.h"
+#include "platform/ScriptText.h"
 #include "scores/FrmHallFame.h"
 #include "settings/Settings.h"
 #include "shell/FrmAbout.h"
@@ -99,13 +100,7 @@ QStringList SplitScriptLine(const QString &line)
 
 QString QuoteText(const QString &text)
 {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    return quoted + u'"';
+    return QuoteScriptText(text);
 }
 
 Simulator::Simulator(std::istream &script, std::ostream &out, QString programFolder)

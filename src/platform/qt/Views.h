@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScriptText.h"
+
 #include <QMainWindow>
 
 namespace skerrow {
@@ -31,18 +33,6 @@ public:
     // The rounds of the Hall of Fame that can be watched again, or null.
     virtual ReplayShelf *replayShelf() { return nullptr; }
 };
-
-// Text as a quoted word of a skerrow-sim script line: \" and \\ inside double quotes.
-inline QString QuoteScriptText(const QString &text)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    return quoted + u'"';
-}
 
 // The rounds kept for the Hall of Fame's rows, as the table's dialog offers them.
 class ReplayShelf {
