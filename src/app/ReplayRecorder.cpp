@@ -1,6 +1,7 @@
 #include "app/ReplayRecorder.h"
 
 #include "common/ProjectInfo.h"
+#include "game/Options.h"
 #include "game/Program.h"
 #include "platform/qt/QtPlatform.h"
 #include "scores/FrmHallFame.h"
@@ -57,7 +58,9 @@ QByteArray storeLines(SettingsStore &store)
     }
     QByteArray lines;
     QString probe;
-    if (!store.get(QStringLiteral("Options"), QStringLiteral("Sound"), probe))
+    // Any read tells whether the store works at all: the first option's, which the game
+    // reads at every start.
+    if (!store.get(QStringLiteral("Options"), QLatin1String(kOptions.front().key), probe))
         return QByteArrayLiteral("store-fails on\n");
     for (const auto &[section, key] : keys) {
         QString value;
