@@ -242,7 +242,9 @@ unsigned Gamepads::heldDirections()
 {
     int lowX = 0, highX = 0, lowY = 0, highY = 0;
     unsigned held = 0;
-    for (const auto &[id, pad] : pads_) {
+    for (const auto &entry : pads_) {
+        // A copy, not the structured binding: clang 14 cannot capture one.
+        SDL_GameController *const pad = entry.second;
         const auto button = [pad](SDL_GameControllerButton b) {
             return sdl.SDL_GameControllerGetButton(pad, b) != 0;
         };
