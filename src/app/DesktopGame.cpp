@@ -53,7 +53,7 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     windows_.attach(&window_);
 
     SoundOutput &sound = replacements.sound ? *replacements.sound : *ownSound_;
-    player_ = std::make_unique<ReplayPlayer>(window_, program_, sound, recorder_.folder(),
+    player_ = std::make_unique<ReplayPlayer>(window_, program_, sound, windows_, recorder_.folder(),
                                              recorder_.lastRoundPath());
     recorder_.attach(program_);
     recorder_.watch = [this](const QString &path) { player_->watch(path); };

@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStringDecoder>
@@ -113,9 +112,9 @@ private:
 
 } // namespace
 
-ReplayPlayer::ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound, QString folder,
-                           QString lastRound)
-    : window_(window), game_(game), sound_(sound), folder_(std::move(folder)),
+ReplayPlayer::ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound,
+                           MessageBoxes &messages, QString folder, QString lastRound)
+    : window_(window), game_(game), sound_(sound), messages_(messages), folder_(std::move(folder)),
       lastRound_(std::move(lastRound))
 {
     //: Game menu item: plays the last round again in the window
@@ -131,7 +130,11 @@ ReplayPlayer::~ReplayPlayer() = default;
 
 void ReplayPlayer::updateActions()
 {
+    // Asked after every event of the game, ticks included: only a change reaches the menu.
     const bool offered = !playing_ && !game_.frmMain.isRoundRunning();
+    if (offered == offered_)
+        return;
+    offered_ = offered;
     watchLast_->setEnabled(offered);
     watchFile_->setEnabled(offered);
 }
@@ -139,11 +142,10 @@ void ReplayPlayer::updateActions()
 void ReplayPlayer::watchLastRound()
 {
     if (!QFileInfo::exists(lastRound_)) {
-        QMessageBox box(QMessageBox::Information, kTitle,
-                        //: Message box of Watch Last Round before any round was kept
-                        QCoreApplication::translate("ReplayPlayer", "There is no round to watch yet: every round you play is kept until the next one."),
-                        QMessageBox::Ok, &window_);
-        box.exec();
+        messages_.show(
+            //: Message box of Watch Last Round before any round was kept
+            QCoreApplication::translate("ReplayPlayer", "There is no round to watch yet: every round you play is kept until the next one."),
+            MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     watch(lastRound_);
@@ -163,14 +165,11 @@ void ReplayPlayer::watchChosenFile()
 
 void ReplayPlayer::refuse(const QString &path, const QString &problem)
 {
-    QMessageBox box(QMessageBox::Warning, kTitle,
-                    //: Message box when a replay is refused; %1 is the file name, %2 why
-                    QCoreApplication::translate("ReplayPlayer", "The replay %1 cannot be played.\n\n%2").arg(QFileInfo(path).fileName(), problem),
-                    QMessageBox::Ok, &window_);
-    // File names and the file's own text are never markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    window_.activateWindow();
+    // The desktop's own boxes show plain text: file names and the file's text are never markup.
+    messages_.show(
+        //: Message box when a replay is refused; %1 is the file name, %2 why
+        QCoreApplication::translate("ReplayPlayer", "The replay %1 cannot be played.\n\n%2").arg(QFileInfo(path).fileName(), problem),
+        MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void ReplayPlayer::watch(const QString &path)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace skerrow {
 class MainWindow;
 class Program;
 class ReplayScreen;
+class MessageBoxes;
 class SoundOutput;
 
 // Plays a replay in the game's window: a second program, on a store of its own in memory,
@@ -28,8 +30,9 @@ class ReplayPlayer : public QObject {
     Q_OBJECT
 
 public:
-    ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound, QString folder,
-                 QString lastRound);
+    // messages: the desktop's own message boxes, outside the game's record.
+    ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound, MessageBoxes &messages,
+                 QString folder, QString lastRound);
     ~ReplayPlayer() override;
 
     void watch(const QString &path);
@@ -52,6 +55,7 @@ private:
     MainWindow &window_;
     Program &game_;
     SoundOutput &sound_;
+    MessageBoxes &messages_;
     QString folder_;
     QString lastRound_;
     QAction *watchLast_;
@@ -59,6 +63,7 @@ private:
 
     // While playing.
     bool playing_ = false;
+    std::optional<bool> offered_;  // whether the Watch items are enabled, once known
     bool paused_ = false;
     bool stopped_ = false;
     bool finished_ = false;

@@ -5,14 +5,12 @@
 #include "game/Program.h"
 #include "platform/qt/QtPlatform.h"
 #include "scores/FrmHallFame.h"
-#include "settings/MemorySettingsStore.h"
-#include "settings/QSettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTimer>
 
 #include <cmath>
@@ -41,21 +39,7 @@ bool startsRound(const QString &line)
 // store the game cannot read.
 QByteArray storeLines(SettingsStore &store)
 {
-    std::vector<std::pair<QString, QString>> keys;
-    if (auto *file = dynamic_cast<QSettingsStore *>(&store)) {
-        file->flush();
-        QSettings settings(file->fileName(), QSettings::IniFormat);
-        for (const QString &group : settings.childGroups()) {
-            settings.beginGroup(group);
-            for (const QString &key : settings.allKeys())
-                keys.emplace_back(group, key);
-            settings.endGroup();
-        }
-    } else if (auto *memory = dynamic_cast<MemorySettingsStore *>(&store)) {
-        for (const auto &[section, values] : memory->sections())
-            for (const auto &value : values)
-                keys.emplace_back(section, value.first);
-    }
+    const std::vector<std::pair<QString, QString>> keys = store.keys();
     QByteArray lines;
     QString probe;
     // Any read tells whether the store works at all: the first option's, which the game

@@ -80,9 +80,10 @@ bool readTable(SettingsStore &store, Table &table)
 {
     bool read = true;
     auto get = [&](const QString &key) {
-        QString value;
-        read = store.get(kHighScores, key, value) && read;
-        return ScrambleText(value);
+        bool ok = false;
+        const QString value = ReadSetting(store, kHighScores, key, true, &ok);
+        read = ok && read;
+        return value;
     };
     for (int row = 1; row <= kHighScoreRows; ++row) {
         table.names[row] = CutToWholeCharacters(get(nameKey(row)), kMaxNameLength);

@@ -41,4 +41,13 @@ bool MemorySettingsStore::deleteSection(const QString &section)
     return true;
 }
 
+std::vector<std::pair<QString, QString>> MemorySettingsStore::keys()
+{
+    std::vector<std::pair<QString, QString>> all;
+    for (const auto &[section, values] : sections_)
+        for (const auto &value : values)
+            all.emplace_back(section, value.first);
+    return all;
+}
+
 } // namespace skerrow

@@ -28,6 +28,7 @@ public:
     }
     void setFailing(bool failing) { failing_ = failing; }
     const std::map<QString, Section> &sections() const { return sections_; }
+    std::vector<std::pair<QString, QString>> keys() override;
 
 private:
     bool failing_ = false;

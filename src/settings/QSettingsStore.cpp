@@ -207,4 +207,19 @@ bool QSettingsStore::deleteSection(const QString &section)
     return write([&](QSettings &s) { s.remove(section); });
 }
 
+// What the file holds once the changes this store still holds are in it.
+std::vector<std::pair<QString, QString>> QSettingsStore::keys()
+{
+    flush();
+    std::vector<std::pair<QString, QString>> all;
+    QSettings settings(fileName(), QSettings::IniFormat);
+    for (const QString &group : settings.childGroups()) {
+        settings.beginGroup(group);
+        for (const QString &key : settings.allKeys())
+            all.emplace_back(group, key);
+        settings.endGroup();
+    }
+    return all;
+}
+
 } // namespace skerrow

@@ -41,6 +41,7 @@ public:
     bool save(const QString &section, const QString &key, const QString &value) override;
     bool deleteKey(const QString &section, const QString &key) override;
     bool deleteSection(const QString &section) override;
+    std::vector<std::pair<QString, QString>> keys() override;
     void beginTransaction() override;
     bool endTransaction() override;
 

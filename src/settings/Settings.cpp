@@ -10,10 +10,13 @@
 namespace skerrow {
 
 QString ReadSetting(SettingsStore &store, const QString &section, const QString &key,
-                    bool unscramble)
+                    bool unscramble, bool *ok)
 {
     QString value;
-    if (!store.get(section, key, value))
+    const bool read = store.get(section, key, value);
+    if (ok)
+        *ok = read;
+    if (!read)
         return {};
     return unscramble ? ScrambleText(value) : value;
 }

@@ -8,8 +8,9 @@ class SettingsStore;
 
 // No failure of the store ever reaches the player: a failed read gives the empty text, a
 // failed write false, and every caller falls back on its default.
+// ok, when given, tells a failed read from a missing value.
 QString ReadSetting(SettingsStore &store, const QString &section, const QString &key,
-                    bool unscramble);
+                    bool unscramble, bool *ok = nullptr);
 bool WriteSetting(SettingsStore &store, const QString &section, const QString &key,
                   const QString &value, bool scramble, bool deleteIfEmpty);
 

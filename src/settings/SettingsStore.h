@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace skerrow {
 
 // The per-user settings store of the application "Skerrow". Each operation returns false
@@ -13,6 +16,8 @@ public:
     virtual bool save(const QString &section, const QString &key, const QString &value) = 0;
     virtual bool deleteKey(const QString &section, const QString &key) = 0;
     virtual bool deleteSection(const QString &section) = 0;
+    // (section, key) of every value the store holds, as get reads them.
+    virtual std::vector<std::pair<QString, QString>> keys() = 0;
 
     // Two copies of the game can share one store. Between these two calls no other copy
     // changes it: what is read in between is current, and what is written in between has

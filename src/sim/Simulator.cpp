@@ -98,11 +98,6 @@ QStringList SplitScriptLine(const QString &line)
     return words;
 }
 
-QString QuoteText(const QString &text)
-{
-    return QuoteScriptText(text);
-}
-
 Simulator::Simulator(std::istream &script, std::ostream &out, QString programFolder)
     : Simulator([&script](std::string &line) { return bool(std::getline(script, line)); }, out,
                 std::move(programFolder))
@@ -400,7 +395,7 @@ MsgResult Simulator::show(const QString &text, MsgIcon icon, MsgButtons buttons)
 {
     emitLine(QStringLiteral("msgbox %1 %2 %3")
                  .arg(QLatin1String(iconName(icon)),
-                      QLatin1String(buttons == MsgButtons::Ok ? "ok" : "yesno"), QuoteText(text)));
+                      QLatin1String(buttons == MsgButtons::Ok ? "ok" : "yesno"), QuoteScriptText(text)));
     Modal box;
     box.buttons = buttons;
     modals_.push_back(&box);
@@ -439,7 +434,7 @@ void Simulator::play(const QString &path, float /*volume*/)
 
 bool Simulator::open(const QString &target)
 {
-    emitLine(QStringLiteral("open ") + QuoteText(target));
+    emitLine(QStringLiteral("open ") + QuoteScriptText(target));
     return !openFails_;
 }
 

@@ -116,6 +116,5 @@ private:
 
 // Splits a script line into words; "quoted words" may hold spaces, \" and \\.
 QStringList SplitScriptLine(const QString &line);
-QString QuoteText(const QString &text);
 
 } // namespace skerrow

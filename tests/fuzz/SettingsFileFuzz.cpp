@@ -41,6 +41,7 @@ public:
     {
         return noted(store_.deleteSection(section));
     }
+    std::vector<std::pair<QString, QString>> keys() override { return store_.keys(); }
     void beginTransaction() override { store_.beginTransaction(); }
     bool endTransaction() override
     {

@@ -6,6 +6,7 @@
 #include "game/Options.h"
 #include "game/PigKinds.h"
 #include "game/Program.h"
+#include "platform/ScriptText.h"
 #include "scores/FrmHallFame.h"
 #include "scores/HighScores.h"
 #include "settings/Settings.h"
@@ -1008,7 +1009,7 @@ private:
             name += QString(uniform(10, 30), QChar(u'a' + uniform(0, 25)));
         fed_.act = Act::Type;
         fed_.text = name;
-        return QStringLiteral("type ") + QuoteText(name);
+        return QStringLiteral("type ") + QuoteScriptText(name);
     }
 
     // Events that may come at any moment while the program runs, modal windows or not.
