@@ -128,9 +128,10 @@ def shoot(build_bin, config_home, action):
 
 def hall_of_fame(game):
     game.keys("alt+g", "h")
-    wait_for("the Hall of Fame", lambda: game.find_dialog("Skerrow Hall of Fame"))
+    dialog = wait_for("the Hall of Fame", lambda: game.find_dialog("Skerrow Hall of Fame"))
     wait_for("the Hall of Fame to take the focus", lambda: not game.is_active())
-    return settled(game.window, whole_screen=True)
+    # The dialog itself: at the game's size it is wider than the main window.
+    return settled(dialog, whole_screen=True)
 
 
 def main(build_bin, folder):
