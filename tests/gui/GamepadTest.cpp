@@ -422,7 +422,8 @@ int main(int argc, char *argv[])
         check(g_rumbles.size() == 3, QStringLiteral("%1 rumbles in the round").arg(g_rumbles.size()));
     });
 
-    // The Hall of Fame asks for a name: "C&" with the D-pad, then A for OK.
+    // The Hall of Fame asks for a name: "\u00c0&" with the D-pad (the accented letters follow
+    // their own), then A for OK.
     QLineEdit *nameBox = nullptr;
     s.wait(QStringLiteral("the Hall of Fame's name box"), [&] {
         QWidget *dialog = QApplication::activeModalWidget();
@@ -435,31 +436,31 @@ int main(int argc, char *argv[])
         int cursor;
     };
     for (const Entry &entry : {Entry{SDL_CONTROLLER_BUTTON_DPAD_UP, "A", 0},
-                               Entry{SDL_CONTROLLER_BUTTON_DPAD_UP, "B", 0},
-                               Entry{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "BA", 1},
-                               Entry{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "B&", 1},
-                               Entry{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "B&", 0},
-                               Entry{SDL_CONTROLLER_BUTTON_DPAD_UP, "C&", 0}}) {
+                               Entry{SDL_CONTROLLER_BUTTON_DPAD_UP, "\u00c1", 0},
+                               Entry{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "\u00c1A", 1},
+                               Entry{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "\u00c1&", 1},
+                               Entry{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "\u00c1&", 0},
+                               Entry{SDL_CONTROLLER_BUTTON_DPAD_UP, "\u00c0&", 0}}) {
         s.tap(pad, entry.button);
         s.step(QStringLiteral("the name box after %1").arg(SDL_GameControllerGetStringForButton(entry.button)), [&, entry] {
-            check(nameBox->text() == QLatin1String(entry.text) && nameBox->selectionStart() == entry.cursor
+            check(nameBox->text() == QString::fromUtf8(entry.text) && nameBox->selectionStart() == entry.cursor
                       && nameBox->selectedText().size() == 1,
                   QStringLiteral("the name box holds \"%1\" with \"%2\" selected at %3, not \"%4\" at %5")
                       .arg(nameBox->text(), nameBox->selectedText())
                       .arg(nameBox->selectionStart())
-                      .arg(QLatin1String(entry.text))
+                      .arg(QString::fromUtf8(entry.text))
                       .arg(entry.cursor));
         });
     }
     s.tap(pad, SDL_CONTROLLER_BUTTON_A);
     s.wait(QStringLiteral("the name in the table"), [&] {
         FrmHallFame *hall = game.program().frmHallFame;
-        return hall && !hall->isEntryMode() && hall->lblName(1).caption == QLatin1String("C&");
+        return hall && !hall->isEntryMode() && hall->lblName(1).caption == QStringLiteral("\u00c0&");
     });
     s.step(QStringLiteral("the Hall of Fame shows it"), [&] {
         bool shown = false;
         for (QLabel *label : QApplication::activeModalWidget()->findChildren<QLabel *>())
-            shown = shown || (label->isVisible() && label->text() == QLatin1String("C&"));
+            shown = shown || (label->isVisible() && label->text() == QStringLiteral("\u00c0&"));
         check(shown, QStringLiteral("no label shows the name"));
     });
     s.tap(pad, SDL_CONTROLLER_BUTTON_A);

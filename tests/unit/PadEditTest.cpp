@@ -24,8 +24,13 @@ TEST(StepPadEdit, StepsWrapsMovesAndGrowsUpToTheLimit)
              Case{"Z", 0, PadButton::Up, "a", 0},         // capitals, small letters, digits,
              Case{"z", 0, PadButton::Up, "0", 0},         // space and signs in one ring
              Case{"9", 0, PadButton::Up, " ", 0},
-             Case{"\u00e9", 0, PadButton::Up, "A", 0},    // a typed letter outside the ring
-             Case{"\u00e9", 0, PadButton::Down, "&", 0},
+             Case{"a", 0, PadButton::Up, "\u00e1", 0},    // accents right after their letter,
+             Case{"\u00e4", 0, PadButton::Up, "b", 0},    // then the next letter
+             Case{"b", 0, PadButton::Down, "\u00e4", 0},
+             Case{"s", 0, PadButton::Up, "\u00df", 0},    // sharp s after s
+             Case{"\u00dc", 0, PadButton::Up, "V", 0},
+             Case{"\u00f8", 0, PadButton::Up, "A", 0},    // a typed letter outside the ring
+             Case{"\u00f8", 0, PadButton::Down, "&", 0},
              Case{"AB", 0, PadButton::Right, "AB", 1},    // right moves along the name
              Case{"AB", 1, PadButton::Right, "ABA", 2},   // and past its end adds a letter
              Case{"AB", 2, PadButton::Right, "ABA", 2},   // a cursor after typing: the same
@@ -42,6 +47,35 @@ TEST(StepPadEdit, StepsWrapsMovesAndGrowsUpToTheLimit)
     EXPECT_EQ(StepPadEdit({twenty, 19}, 20, PadButton::Right).text, twenty);
     EXPECT_EQ(StepPadEdit({twenty, 19}, 20, PadButton::Right).cursor, 19);
     EXPECT_EQ(StepPadEdit({twenty, 20}, 20, PadButton::Up).text, twenty);
+    // Twenty accented letters are twenty characters: the box takes no more.
+    const QString accents(20, u'\u00e9');
+    EXPECT_EQ(StepPadEdit({accents, 19}, 20, PadButton::Right).text, accents);
+}
+
+// Up from A passes every letter the game's languages write once, and comes back to A; each
+// is a single precomposed character, so a name box counts it as one.
+TEST(StepPadEdit, TheRingHoldsEveryLetterOfTheLanguagesOnce)
+{
+    const QString needed = QStringLiteral(
+        "\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00ea\u00e0\u00e2\u00e7\u00f1\u00e1\u00ed\u00f3\u00fa\u00e3\u00f5"
+        "\u00eb\u00ef\u00ee\u00f4\u00fb\u00f9\u00f2\u00ec"
+        "\u00c4\u00d6\u00dc\u00c9\u00c8\u00ca\u00c0\u00c2\u00c7\u00d1\u00c1\u00cd\u00d3\u00da\u00c3\u00d5"
+        "\u00cb\u00cf\u00ce\u00d4\u00db\u00d9\u00d2\u00cc"
+        "AZaz09");
+    QString seen;
+    PadEdit edit{QStringLiteral("A"), 0};
+    do {
+        ASSERT_FALSE(seen.contains(edit.text)) << qPrintable(edit.text) << " twice";
+        ASSERT_EQ(edit.text.size(), 1);
+        ASSERT_EQ(edit.text.normalized(QString::NormalizationForm_C), edit.text);
+        seen += edit.text;
+        edit = StepPadEdit(edit, 20, PadButton::Up);
+    } while (edit.text != QLatin1String("A") && seen.size() < 500);
+    for (const QChar c : needed)
+        EXPECT_TRUE(seen.contains(c)) << QString(c).toStdString();
+    // Down walks the same ring backwards.
+    EXPECT_EQ(StepPadEdit({seen.right(1), 0}, 20, PadButton::Up).text, QStringLiteral("A"));
+    EXPECT_EQ(StepPadEdit({QStringLiteral("A"), 0}, 20, PadButton::Down).text, seen.right(1));
 }
 
 } // namespace

@@ -11,10 +11,18 @@ namespace skerrow {
 
 namespace {
 
-// A name's characters as a pad offers them. A step from a typed character that is not
-// among them starts at either end.
-const QString kPadCharacters =
-    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .-!?'&");
+// A name's characters as a pad offers them: the alphabet with the accented letters of the
+// game's languages each right after its own letter (marks in the order acute, grave,
+// circumflex, tilde, diaeresis; ß after s), capitals first, then the small letters, the
+// digits, space and a few signs. Every one is a single precomposed character, so it counts
+// as one of the name's twenty. A step from a typed character that is not among them starts
+// at either end.
+const QString kPadCharacters = QStringLiteral(
+    "A\u00c1\u00c0\u00c2\u00c3\u00c4BC\u00c7DE\u00c9\u00c8\u00ca\u00cbFGHI\u00cd\u00cc\u00ce\u00cf"
+    "JKLMN\u00d1O\u00d3\u00d2\u00d4\u00d5\u00d6PQRSTU\u00da\u00d9\u00db\u00dcVWXYZ"
+    "a\u00e1\u00e0\u00e2\u00e3\u00e4bc\u00e7de\u00e9\u00e8\u00ea\u00ebfghi\u00ed\u00ec\u00ee\u00ef"
+    "jklmn\u00f1o\u00f3\u00f2\u00f4\u00f5\u00f6pqrs\u00dftu\u00fa\u00f9\u00fb\u00fcvwxyz"
+    "0123456789 .-!?'&");
 
 void sendKey(QWidget *target, int key)
 {

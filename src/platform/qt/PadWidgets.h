@@ -16,7 +16,8 @@ struct PadEdit {
 };
 
 // Arcade-style entry with a pad: up and down step the character at the cursor through
-// A-Z, a-z, 0-9, space and a few signs, wrapping; left and right move the cursor, and right
+// A-Z, a-z (each with its accented forms right after it: a, á, à, â, ã, ä, b, ...), 0-9,
+// space and a few signs, wrapping; left and right move the cursor, and right
 // past the end adds a character while the text is shorter than maxLength.
 PadEdit StepPadEdit(const PadEdit &edit, int maxLength, PadButton button);
 
