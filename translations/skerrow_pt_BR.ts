@@ -281,6 +281,11 @@ Digite o seu nome:</translation>
         <translation>V&amp;ibração</translation>
     </message>
     <message>
+        <source>&amp;Reduce flashing</source>
+        <extracomment>Options menu item (the menu widens with its text): the bomb&apos;s explosion glows once instead of flashing red and yellow, for players sensitive to flashing light</extracomment>
+        <translation>&amp;Redução de flashes</translation>
+    </message>
+    <message>
         <source>&amp;%1 ×</source>
         <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
         <translation>&amp;%1 ×</translation>

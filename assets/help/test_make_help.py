@@ -102,6 +102,7 @@ SCREEN_TEXTS = [
     ("FrmMain", "&Options", None), ("FrmMain", "&Granny Mode", None),
     ("FrmMain", "Starting &level", None), ("FrmMain", "&Sound effects", None),
     ("FrmMain", "'&Boss Key'", None), ("FrmMain", "Letter &B", None),
+    ("FrmMain", "&Reduce flashing", None),
     ("FrmMain", "&Help", None), ("FrmMain", "&How to Play", None),
     ("FrmHallFame", "Clear scores", None),
 ]

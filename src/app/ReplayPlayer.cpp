@@ -191,6 +191,8 @@ void ReplayPlayer::watch(const QString &path)
     NullStream out;
     ReplaySimulator *simulator = nullptr;
     ReplaySimulator replay([&](std::string &line) {
+        // An explosion looks as the watcher has chosen, whatever the recorded round had.
+        simulator->program().frmMain.mnuReduceFlashing.checked = game_.frmMain.mnuReduceFlashing.checked;
         screen_->sync();
         const bool more = lines.next(line, simulator->program(), [&] {
             waitTicks(simulator->program().frmMain.timMove.interval());

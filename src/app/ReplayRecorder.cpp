@@ -422,6 +422,8 @@ int ReplayRecorder::showAtSize(int chosen) { return desktop_.showAtSize(chosen);
 
 void ReplayRecorder::setFullScreen(bool on) { desktop_.setFullScreen(on); }
 
+bool ReplayRecorder::prefersLessMotion() { return desktop_.prefersLessMotion(); }
+
 void ReplayRecorder::endProgram() { desktop_.endProgram(); }
 
 QString ReplayRecorder::programFolder() const { return desktop_.programFolder(); }

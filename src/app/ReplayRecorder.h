@@ -81,6 +81,7 @@ public:
     void refresh(const Shape &shape) override;
     int showAtSize(int chosen) override;
     void setFullScreen(bool on) override;
+    bool prefersLessMotion() override;
     void endProgram() override;
     QString programFolder() const override;
 

@@ -45,6 +45,9 @@ public:
     static constexpr unsigned kCyan = 0x00FFFF;
     static constexpr unsigned kRed = 0xFF0000;
     static constexpr unsigned kYellow = 0xFFFF00;
+    // The explosion with Reduce flashing: a warm glow that swells and fades once.
+    static constexpr unsigned kGlow = 0xFF9933;
+    static constexpr double kGlowPeak = 0.8;
     // The tick interval at level 0, and how much shorter each level makes it.
     static constexpr int kBaseInterval = 400;
     static constexpr int kIntervalPerLevel = 25;
@@ -83,7 +86,7 @@ public:
 
     MenuItem mnuGame, mnuNewGame, mnuPause, mnuBar10, mnuHallFame, mnuBar3, mnuExit;
     MenuItem mnuOptions, mnuGrannyMode, mnuStartingLevelRoot, mnuBar15, mnuSound, mnuVibration,
-        mnuBar8, mnuBossKeyRoot, mnuBar20, mnuSizeRoot, mnuFullScreen;
+        mnuReduceFlashing, mnuBar8, mnuBossKeyRoot, mnuBar20, mnuSizeRoot, mnuFullScreen;
     ControlArray<MenuItem> mnuStartingLevel{1, kLastLevel};
     ControlArray<MenuItem> mnuBossKey{0, int(kBossKeys.size()) - 1};
     ControlArray<MenuItem> mnuSize{1, kLargestSize};
@@ -102,6 +105,9 @@ public:
     ScreenState screenState() const;
 
     qint16 intLaunchTick = 0;
+    // The colour the explosion's frame drew at random, red or yellow, whether it is on show
+    // or Reduce flashing shows the glow in its place.
+    unsigned explosionDraw = kRed;
 
     // Events.
     void Form_Load();

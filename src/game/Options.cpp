@@ -105,6 +105,15 @@ const Option kOptionRows[] = {
      //: Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off
      .caption = QT_TRANSLATE_NOOP("FrmMain", "&Vibration"),
      .defaultOn = true},
+    {.kind = Option::Kind::CheckMark,
+     .key = "Reduce Flashing",
+     .menuName = "mnuReduceFlashing",
+     .item = &FrmMain::mnuReduceFlashing,
+     //: Options menu item (the menu widens with its text): the bomb's explosion glows once instead of flashing red and yellow, for players sensitive to flashing light
+     .caption = QT_TRANSLATE_NOOP("FrmMain", "&Reduce flashing"),
+     // On where the desktop asks for less motion, until the player chooses.
+     .defaultOn = false,
+     .desktopDefault = [](FrmMain &form) { return form.platform.windows.prefersLessMotion(); }},
     {.kind = Option::Kind::Choice,
      .key = "Boss Key",
      .menuName = "mnuBossKey",
@@ -154,7 +163,12 @@ void LoadOptions(FrmMain &form)
         const QString stored =
             ReadSetting(form.platform.store, kOptionsSection, QLatin1String(option.key), false);
         if (option.kind == Option::Kind::CheckMark) {
-            (form.*option.item).checked = ParseBoolean(stored, option.defaultOn);
+            bool on = ParseBoolean(stored, option.defaultOn);
+            // A text that reads as neither leaves the default to decide.
+            const bool unusable = ParseBoolean(stored, !option.defaultOn) != on;
+            if (unusable && option.desktopDefault)
+                on = option.desktopDefault(form);
+            (form.*option.item).checked = on;
         } else {
             form.mod.*option.held = qint16(RoundHalfEven(
                 ParseNumber(stored, option.defaultValue, option.lowest, option.highest)));

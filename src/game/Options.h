@@ -54,8 +54,10 @@ struct Option {
     MenuItem FrmMain::*separatorBefore = nullptr;
     const char *separatorName = nullptr;
 
-    // Check marks: on or off when nothing usable is stored.
+    // Check marks: on or off when nothing usable is stored; or, where it is given, what the
+    // player's desktop asks for, asked only then.
     bool defaultOn = false;
+    bool (*desktopDefault)(FrmMain &form) = nullptr;
 
     // Choices: the items, the number they choose, what each item stands for, and the
     // default and bounds of a stored number.

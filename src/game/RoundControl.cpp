@@ -4,6 +4,9 @@
 #include "platform/Platform.h"
 #include "scores/HighScores.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace skerrow {
 
 void FrmMain::NewGame()
@@ -102,15 +105,26 @@ void FrmMain::EndGame()
     InsertHighScore(program.hallOfFame, mod.lngScore);
 }
 
-// About a second of flashing: each frame is red or, twice as often, yellow.
+// About a second of flashing: each frame is red or, twice as often, yellow. With Reduce
+// flashing the frames draw their colours all the same, so that the random numbers and the
+// replays stay as they are, but the field shows one slow warm glow over the play instead:
+// a single rise and fall, from nothing to kGlowPeak and back, never a saturated red.
 void FrmMain::PlayExplosion()
 {
     constexpr int kFrames = 50;
     constexpr double kFrameSeconds = 0.02;
+    const bool reduced = mnuReduceFlashing.checked;
     shpExplosion.visible = true;
     for (int frame = 0; frame < kFrames; ++frame) {
         const int colour = int(platform.random.next() * 3);
-        shpExplosion.fillColor = colour != 0 ? kYellow : kRed;
+        explosionDraw = colour != 0 ? kYellow : kRed;
+        if (reduced) {
+            shpExplosion.fillColor = kGlow;
+            shpExplosion.fillOpacity = kGlowPeak * std::sin(std::numbers::pi * (frame + 1) / (kFrames + 1));
+        } else {
+            shpExplosion.fillColor = explosionDraw;
+            shpExplosion.fillOpacity = 1;
+        }
         // Holds the thread without handing control back to the event loop: no tick, key
         // or menu command may run during the flash. A clock that goes back has passed
         // midnight and ends the wait.

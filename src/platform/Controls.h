@@ -53,6 +53,8 @@ struct Image : Control {
 // Colours are 0xRRGGBB.
 struct Shape : Control {
     unsigned fillColor = 0;
+    // 1 solid; below it, what lies behind shows through.
+    double fillOpacity = 1;
 };
 
 struct Button : Control {

@@ -62,6 +62,8 @@ public:
     virtual int showAtSize(int chosen) = 0;
     // Fills the screen with the game, or goes back to the window at the chosen size.
     virtual void setFullScreen(bool on) = 0;
+    // Whether the player's desktop asks programs for less motion (animations turned off).
+    virtual bool prefersLessMotion() = 0;
     virtual void endProgram() = 0;
     virtual QString programFolder() const = 0;
 };

@@ -370,12 +370,13 @@ bool Simulator::isMainWindowActive() const
     return modals_.empty() && windowState_ != WindowState::Minimized && !focusOther_;
 }
 
-// One frame of the explosion flash; the flash always has fifty.
+// One frame of the explosion flash; the flash always has fifty. Its letter is the colour the
+// frame drew, also when Reduce flashing shows a glow in its place.
 void Simulator::refresh(const Shape &shape)
 {
     if (!shape.visible)
         return;
-    explosion_ += shape.fillColor == FrmMain::kYellow ? u'Y' : u'R';
+    explosion_ += program_->frmMain.explosionDraw == FrmMain::kYellow ? u'Y' : u'R';
     if (explosion_.size() == 50)
         flushExplosion();
 }

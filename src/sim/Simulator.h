@@ -64,6 +64,8 @@ public:
     void refresh(const Shape &shape) override;
     int showAtSize(int chosen) override;
     void setFullScreen(bool) override {}
+    // The runner stands on no desktop: an option that follows one keeps its plain default.
+    bool prefersLessMotion() override { return false; }
     void endProgram() override;
     QString programFolder() const override;
 

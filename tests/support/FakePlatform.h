@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedRandom.h"
 #include "settings/MemorySettingsStore.h"
@@ -37,7 +38,13 @@ public:
     }
     bool isMainWindowActive() const override { return active; }
     void setFocus(Control &control) override { focused = &control; }
-    void refresh(const Shape &) override { ++refreshes; }
+    void refresh(const Shape &shape) override
+    {
+        ++refreshes;
+        frames.push_back(shape);
+        if (refreshed)
+            refreshed();
+    }
     // Shows the size chosen; with none, or more than the screen takes, the largest that fits.
     int showAtSize(int chosen) override
     {
@@ -45,6 +52,11 @@ public:
         return chosen >= 1 && chosen <= largestSize ? chosen : largestSize;
     }
     void setFullScreen(bool on) override { fullScreen = on; }
+    bool prefersLessMotion() override
+    {
+        ++lessMotionAsked;
+        return lessMotion;
+    }
     void endProgram() override { ended = true; }
     QString programFolder() const override { return folder; }
 
@@ -69,11 +81,15 @@ public:
     int largestSize = 2;
     std::vector<int> sizesAsked;
     bool fullScreen = false;
+    bool lessMotion = false;
+    int lessMotionAsked = 0;
     bool shown = false;
     bool ended = false;
     bool openSucceeds = true;
     Control *focused = nullptr;
     int refreshes = 0;
+    std::vector<Shape> frames;  // as each refresh found the shape
+    std::function<void()> refreshed;
     double clock = 0;
     std::deque<MsgResult> answers;
     QStringList messages;

@@ -161,8 +161,10 @@ std::vector<PlayField::Item> PlayField::scene() const
     text(form_.lblLevel, statusFont(), windowText, Qt::AlignLeft);
     text(form_.lblMessage, messageFont(), black, Qt::AlignHCenter);
     text(form_.lblGameOver, gameOverFont(), QColor(128, 0, 0), Qt::AlignHCenter);
+    QColor flash = colour(form_.shpExplosion.fillColor);
+    flash.setAlphaF(float(std::clamp(form_.shpExplosion.fillOpacity, 0.0, 1.0)));
     items.push_back({Item::Flash, box(form_.shpExplosion), form_.shpExplosion.visible,
-                     Picture::None, {}, colour(form_.shpExplosion.fillColor), nullptr, {}});
+                     Picture::None, {}, flash, nullptr, {}});
     return items;
 }
 

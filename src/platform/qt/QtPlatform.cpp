@@ -17,6 +17,13 @@ namespace skerrow {
 QtPlatform::QtPlatform(QString programFolder, QString title)
     : programFolder_(std::move(programFolder)), title_(std::move(title))
 {
+    // Under way while the window is built; the Load event asks for the answer.
+    motion_.start();
+}
+
+bool QtPlatform::prefersLessMotion()
+{
+    return motion_.answer();
 }
 
 QString QtPlatform::findProgramFolder()

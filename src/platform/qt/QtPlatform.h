@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/qt/MotionPreference.h"
 #include "platform/qt/Views.h"
 
 #include <QRandomGenerator>
@@ -57,6 +58,8 @@ public:
     void refresh(const Shape &shape) override;
     int showAtSize(int chosen) override { return window_->showAtSize(chosen); }
     void setFullScreen(bool on) override { window_->setFullScreen(on); }
+    // Asked once, then remembered.
+    bool prefersLessMotion() override;
     void endProgram() override;
     QString programFolder() const override { return programFolder_; }
 
@@ -83,6 +86,7 @@ private:
     std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
     QRandomGenerator random_;
+    MotionPreference motion_{MotionPreference::desktop()};
 };
 
 } // namespace skerrow
