@@ -253,13 +253,13 @@ void ReplayPlayer::showStatus()
 {
     QString text;
     if (finished_)
-        //: Status bar under the field when a replay has played to its end
+        //: Status line in the menu bar's place when a replay has played to its end
         text = QCoreApplication::translate("ReplayPlayer", "Replay ended: press any key to go back to the game");
     else if (paused_)
-        //: Status bar under the field while a replay is paused
+        //: Status line in the menu bar's place while a replay is paused
         text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 goes on, any other key goes back to the game");
     else
-        //: Status bar under the field while a replay plays
+        //: Status line in the menu bar's place while a replay plays
         text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, any other key goes back to the game");
     window_.statusBar()->showMessage(text);
     window_.statusBar()->show();
