@@ -29,13 +29,13 @@ TEST(ReadReplay, RefusesWhatIsNotAFileAtOnce)
              Case{pipe, notAFile},
              Case{QStringLiteral("/dev/zero"), notAFile},
              Case{folder.path(), notAFile},
-             Case{folder.filePath(QStringLiteral("missing.sim")),
-                  QStringLiteral("It cannot be read: No such file or directory.")},
+             // The system's own words follow, in the system's language.
+             Case{folder.filePath(QStringLiteral("missing.sim")), QStringLiteral("It cannot be read: ")},
          }) {
         QElapsedTimer clock;
         clock.start();
         const ReplayScript script = ReadReplay(c.path, QDir::currentPath());
-        EXPECT_EQ(script.error, c.error) << qPrintable(c.path);
+        EXPECT_TRUE(script.error.startsWith(c.error)) << qPrintable(c.path) << ": " << qPrintable(script.error);
         EXPECT_TRUE(script.lines.empty()) << qPrintable(c.path);
         std::printf("%s refused in %lld ms\n", qPrintable(c.path), qint64(clock.elapsed()));
     }
