@@ -153,9 +153,11 @@ def check_fills_screen(game, what):
     report(f"{what}: the window fills the screen, the field {width} wide at {left},{top}")
 
 
-def geometry(game, expected):
+def geometry(game, expected=None):
     """The window's place and size with its frame, once it is `expected` (the window
     manager may take a moment), else as it is."""
+    if expected is None:
+        return game.desktop.geometry(game.window)
     try:
         return wait_for("the window's place", lambda: (lambda g: g if g == expected else None)(
             game.desktop.geometry(game.window)), timeout=3)
@@ -167,7 +169,7 @@ def comes_back_where_it_was(build_bin, replay):
     game = game_with(build_bin, replay)
     try:
         game.desktop.move(game.window, 300, 250)
-        window = geometry(game, None)
+        window = geometry(game)
         for _ in range(2):
             game.keys("alt+Return")
             window_shot(game, SCREEN)
