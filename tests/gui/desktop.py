@@ -431,6 +431,10 @@ class Sway:
         rect = self._window(window)["rect"]
         return rect["x"], rect["y"], rect["width"], rect["height"]
 
+    def request_full_screen(self, window, on):
+        """What sway's own full-screen key does."""
+        self._swaymsg(f"[con_id={window}]", "fullscreen", "enable" if on else "disable")
+
     def screenshot(self, window):
         node = self._window(window)
         assert node, "the window has gone"
