@@ -374,18 +374,23 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
         <translation>Wiederholung zu Ende: Drücke eine Taste, um zum Spiel zurückzukehren</translation>
     </message>
     <message>
         <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
         <translation>Wiederholung angehalten: F3 setzt fort, jede andere Taste kehrt zum Spiel zurück</translation>
     </message>
     <message>
         <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
         <translation>Wiederholung: F3 hält an, jede andere Taste kehrt zum Spiel zurück</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not a file.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <translation>Sie ist keine Skerrow-Wiederholung: Sie ist keine Datei.</translation>
     </message>
 </context>
 </TS>

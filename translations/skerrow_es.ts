@@ -374,18 +374,23 @@ Escriba su nombre:</translation>
     </message>
     <message>
         <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
         <translation>Repetición terminada: pulse una tecla para volver al juego</translation>
     </message>
     <message>
         <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
         <translation>Repetición en pausa: F3 continúa, cualquier otra tecla vuelve al juego</translation>
     </message>
     <message>
         <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
         <translation>Repetición: F3 pausa, cualquier otra tecla vuelve al juego</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not a file.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <translation>No es una repetición de Skerrow: no es un archivo.</translation>
     </message>
 </context>
 </TS>

@@ -374,18 +374,23 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
         <translation>Rediffusion terminée : appuyez sur une touche pour revenir au jeu</translation>
     </message>
     <message>
         <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
         <translation>Rediffusion en pause : F3 la relance, toute autre touche revient au jeu</translation>
     </message>
     <message>
         <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
         <translation>Rediffusion : F3 met en pause, toute autre touche revient au jeu</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not a file.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <translation>Ce n’est pas une rediffusion de Skerrow : ce n’est pas un fichier.</translation>
     </message>
 </context>
 </TS>

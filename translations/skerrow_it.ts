@@ -374,18 +374,23 @@ Scrivi il tuo nome:</translation>
     </message>
     <message>
         <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
         <translation>Replay finito: premi un tasto per tornare al gioco</translation>
     </message>
     <message>
         <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
         <translation>Replay in pausa: F3 riprende, qualsiasi altro tasto torna al gioco</translation>
     </message>
     <message>
         <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
         <translation>Replay: F3 mette in pausa, qualsiasi altro tasto torna al gioco</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not a file.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <translation>Non è un replay di Skerrow: non è un file.</translation>
     </message>
 </context>
 </TS>

@@ -374,18 +374,23 @@ Vul je naam in:</translation>
     </message>
     <message>
         <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status bar under the field when a replay has played to its end</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
         <translation>Herhaling afgelopen: druk op een toets om terug te gaan naar het spel</translation>
     </message>
     <message>
         <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay is paused</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
         <translation>Herhaling gepauzeerd: F3 gaat verder, elke andere toets gaat terug naar het spel</translation>
     </message>
     <message>
         <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status bar under the field while a replay plays</extracomment>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
         <translation>Herhaling: F3 pauzeert, elke andere toets gaat terug naar het spel</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: it is not a file.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <translation>Het is geen Skerrow-herhaling: het is geen bestand.</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@ namespace skerrow {
 class ReplayScreen : public QWidget {
 public:
     ReplayScreen(FrmMain &form, QWidget *field)
-        : QWidget(field), form_(form), scale_(std::max(1, field->width() / int(FrmMain::kScaleWidth)))
+        : QWidget(field), form_(form), field_(field), scale_(scaleOfField())
     {
         setGeometry(field->rect());
         playField_ = new PlayField(form, scale_, this);
@@ -45,6 +45,9 @@ public:
             (*button)->setFocusPolicy(Qt::NoFocus);
             (*button)->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
+        // The game's field changes its size with full screen, which the desktop may ask
+        // for while the replay plays: the replay's follows.
+        field->installEventFilter(this);
         sync();
         show();
         raise();
@@ -59,7 +62,23 @@ public:
 
     void repaintNow() { playField_->repaintAll(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == field_ && event->type() == QEvent::Resize && scaleOfField() != scale_) {
+            scale_ = scaleOfField();
+            setGeometry(field_->rect());
+            playField_->setScale(scale_);
+            for (QPushButton *button : {cmdPlay_, cmdPaused_})
+                button->setFont(SansFont(11 * scale_, true));
+            sync();
+        }
+        return false;
+    }
+
 private:
+    int scaleOfField() const { return std::max(1, field_->width() / int(FrmMain::kScaleWidth)); }
+
     void syncButton(QPushButton *button, const Button &model)
     {
         button->setText(model.caption);
@@ -69,6 +88,7 @@ private:
     }
 
     FrmMain &form_;
+    QWidget *field_;
     int scale_;
     PlayField *playField_;
     QPushButton *cmdPlay_ = nullptr;
@@ -209,6 +229,16 @@ void ReplayPlayer::watch(const QString &path)
     replay_ = &replay.program();
     screen_ = new ReplayScreen(replay.program().frmMain, window_.playFieldWidget());
     replay.screen = screen_;
+    // Over the menu bar, which a replay has no use for (a click on it goes back to the
+    // game): the window keeps its size. A status bar of the window's own would add its
+    // height below the field.
+    status_ = new QStatusBar(&window_);
+    status_->setSizeGripEnabled(false);
+    status_->setAutoFillBackground(true);
+    placeStatus();
+    // Watching changes no setting: full screen that the desktop asks for meanwhile is the
+    // replay's alone.
+    window_.holdChoices(true);
     qApp->installEventFilter(this);
     showStatus();
     try {
@@ -220,16 +250,21 @@ void ReplayPlayer::watch(const QString &path)
     qApp->removeEventFilter(this);
     delete screen_;
     screen_ = nullptr;
+    delete status_;
+    status_ = nullptr;
+    window_.holdChoices(false);
     replay_ = nullptr;
     lines_.clear();
-    window_.statusBar()->hide();
     playing_ = false;
     updateActions();
     window_.activateWindow();
 }
 
 // Waits the time of one tick, and as long as the replay is paused; to its stop once it
-// has ended.
+// has ended. The replay's own wake-ups end the wait with kWoken. Any other end is the
+// application's exit (a stop request: SIGTERM, the end of the session), which ends every
+// event loop and each new one at once: the replay stops there, and the game goes down as
+// it does from its title screen.
 void ReplayPlayer::waitTicks(int milliseconds)
 {
     for (;;) {
@@ -239,39 +274,49 @@ void ReplayPlayer::waitTicks(int milliseconds)
         QTimer timer;
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(kWoken); });
         const bool timed = !paused_ && !finished_;
         if (timed)
             timer.start(milliseconds);
         waiting_ = &loop;
-        loop.exec();
+        const int ended = loop.exec();
         waiting_ = nullptr;
+        if (ended != kWoken) {
+            stopped_ = true;
+            return;
+        }
         if (timed && !timer.isActive() && !paused_)
             return;
     }
+}
+
+void ReplayPlayer::placeStatus()
+{
+    status_->setGeometry(window_.menuBar()->geometry());
+    status_->raise();
 }
 
 void ReplayPlayer::showStatus()
 {
     QString text;
     if (finished_)
-        //: Status bar under the field when a replay has played to its end
+        //: Status line in the menu bar's place when a replay has played to its end
         text = QCoreApplication::translate("ReplayPlayer", "Replay ended: press any key to go back to the game");
     else if (paused_)
-        //: Status bar under the field while a replay is paused
+        //: Status line in the menu bar's place while a replay is paused
         text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 goes on, any other key goes back to the game");
     else
-        //: Status bar under the field while a replay plays
+        //: Status line in the menu bar's place while a replay plays
         text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, any other key goes back to the game");
-    window_.statusBar()->showMessage(text);
-    window_.statusBar()->show();
+    status_->showMessage(text);
+    status_->show();
 }
 
 void ReplayPlayer::stop()
 {
     stopped_ = true;
     if (waiting_)
-        waiting_->quit();
+        waiting_->exit(kWoken);
 }
 
 bool ReplayPlayer::eventFilter(QObject *watched, QEvent *event)
@@ -288,16 +333,20 @@ bool ReplayPlayer::eventFilter(QObject *watched, QEvent *event)
                 paused_ = !paused_;
                 showStatus();
                 if (waiting_)
-                    waiting_->quit();
+                    waiting_->exit(kWoken);
             }
         } else if (!key->isAutoRepeat()) {
             stop();
         }
         return true;
     }
+    case QEvent::Resize:
+        if (watched == window_.menuBar())
+            placeStatus();
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched == window_.menuBar()) {
+        if (watched == window_.menuBar() || watched == status_) {
             stop();
             return true;
         }

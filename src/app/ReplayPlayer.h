@@ -14,6 +14,7 @@
 
 class QAction;
 class QEventLoop;
+class QStatusBar;
 
 namespace skerrow {
 
@@ -46,8 +47,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How the replay's own wake-ups end a wait (see waitTicks).
+    static constexpr int kWoken = 1;
+
     bool nextLine(std::string &line);
     void waitTicks(int milliseconds);
+    void placeStatus();
     void showStatus();
     void refuse(const QString &path, const QString &problem);
     void stop();
@@ -69,6 +74,7 @@ private:
     bool finished_ = false;
     QEventLoop *waiting_ = nullptr;
     ReplayScreen *screen_ = nullptr;
+    QStatusBar *status_ = nullptr;
     const Program *replay_ = nullptr;
     std::vector<std::string> lines_;
     std::size_t nextLine_ = 0;

@@ -17,6 +17,10 @@ namespace {
 
 int wakeUp[2] = {-1, -1};  // the pipe from the signal handler to the event loop
 
+// A logout or a closed terminal (SIGHUP), a service manager or kill (SIGTERM), Ctrl+C in
+// the terminal the game was started from (SIGINT).
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 extern "C" void onStopSignal(int)
 {
     // Only what is safe inside a signal handler: one byte into a pipe that never blocks.
@@ -37,8 +41,15 @@ StopRequests::StopRequests(Program &program) : program_(program)
         action.sa_handler = onStopSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
+        for (const int signal : kStopSignals) {
+            // One ignored from the start stays ignored: whoever started the game asked
+            // for that (nohup, a background job of a shell).
+            struct sigaction inherited {};
+            if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+                continue;
+            sigaction(signal, &action, nullptr);
+            caught_.push_back(signal);
+        }
     }
     // The session manager asks every program to save before the session ends; the
     // logout may still be cancelled, so the game saves and goes on.
@@ -51,8 +62,8 @@ StopRequests::~StopRequests()
         struct sigaction action {};
         action.sa_handler = SIG_DFL;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
+        for (const int signal : caught_)
+            sigaction(signal, &action, nullptr);
         ::close(wakeUp[0]);
         ::close(wakeUp[1]);
     }

@@ -56,8 +56,10 @@ QString FitEdit(const QString &before, const QString &edited, qsizetype limit, q
            && before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail])
         ++tail;
     qsizetype end = edited.size() - tail;
-    // A change inside one character (one emoji for another with the same first unit)
-    // takes in the whole character.
+    const qsizetype changeStart = start;
+    const qsizetype changeEnd = end;
+    // A change inside one character (one emoji for another with the same first unit, an
+    // accent added to a letter) takes in the whole character.
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, edited);
     characters.setPosition(start);
     if (!characters.isAtBoundary())
@@ -75,6 +77,14 @@ QString FitEdit(const QString &before, const QString &edited, qsizetype limit, q
         return kept;
     }
     const QString incoming = CutToWholeCharacters(edited.mid(start, end - start), room);
+    // The character taken in whole does not fit: the edit is refused rather than losing
+    // the part of it that was already typed (the letter under an accent that does not fit).
+    if ((start < changeStart && incoming.size() < changeStart - start)
+        || (end > changeEnd && incoming.size() < end - start)) {
+        if (cursor)
+            *cursor = changeStart;
+        return before;
+    }
     if (cursor)
         *cursor = start + incoming.size();
     return edited.left(start) + incoming + edited.mid(end);

@@ -6,9 +6,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QVersionNumber>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace skerrow {
 
@@ -57,19 +63,41 @@ bool ScriptLines::next(std::string &line, const Program &program, const std::fun
 ReplayScript ReadReplay(const QString &path, const QString &programFolder)
 {
     ReplayScript script;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        //: Why a replay cannot be played, under "The replay FILE cannot be played."
-        script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(file.errorString());
+    const auto notAFile = [] {
+        //: Why a replay cannot be played, under "The replay FILE cannot be played." in a
+        //: message box that wraps: a folder, a named pipe or a device was chosen
+        return QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not a file.");
+    };
+    // Only a regular file is read: a named pipe would hold the window until something
+    // writes into it, a device for ever. Looked at before it is opened, opened without
+    // waiting for a writer, and looked at again as opened, in case it was swapped between.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        script.error = notAFile();
         return script;
     }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        //: Why a replay cannot be played, under "The replay FILE cannot be played."
+        script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(qt_error_string(errno));
+        return script;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        script.error = notAFile();
+        return script;
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (file.size() > kMaxReplayBytes) {
         //: Why a replay cannot be played; %1 is its size in MB
         script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
                            .arg(QLocale().toString(double(file.size()) / (1024 * 1024), 'f', 1));
         return script;
     }
-    return CheckReplay(file.readAll(), programFolder);
+    // No more than a replay may hold, whatever the file grows to meanwhile.
+    return CheckReplay(file.read(kMaxReplayBytes + 1), programFolder);
 }
 
 ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, long maxTicks)

@@ -4,6 +4,7 @@ own X display (openbox) by default, or on one a test starts for itself: an X ser
 no window manager, or a headless sway with the game as a Wayland or an Xwayland client."""
 
 import contextlib
+import ctypes
 import json
 import os
 import shutil
@@ -182,6 +183,44 @@ class X11:
                                         env=self.client_env(os.environ), check=True,
                                         capture_output=True).stdout)
 
+    def request_full_screen(self, window, on):
+        """What a desktop's own full-screen key or window menu does: the _NET_WM_STATE
+        request to the window manager (EWMH), sent as a pager would (xdotool 3.2016 has no
+        windowstate command)."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):  # XClientMessageEvent, format 32
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                        ("pad", ctypes.c_long * 24)]  # the size of an XEvent
+
+        display = x11.XOpenDisplay(self.client_env(os.environ)["DISPLAY"].encode())
+        assert display, "the X display cannot be opened"
+        try:
+            event = ClientMessage(type=33, send_event=1, display=display, window=window,
+                                  message_type=x11.XInternAtom(display, b"_NET_WM_STATE", 0),
+                                  format=32)
+            # _NET_WM_STATE_ADD 1 / _REMOVE 0, the property, none, source 2: a pager.
+            event.data[:] = [1 if on else 0,
+                             x11.XInternAtom(display, b"_NET_WM_STATE_FULLSCREEN", 0), 0, 2, 0]
+            substructure_redirect_and_notify = (1 << 20) | (1 << 19)
+            x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0,
+                           substructure_redirect_and_notify, ctypes.byref(event))
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
+
     def keys(self, *names, delay_ms=30):
         self._xdotool("key", "--delay", str(delay_ms), *names, check=True)
 
@@ -195,6 +234,12 @@ class X11:
                                  "another program"],
                                 env=self.client_env(os.environ), stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
+
+
+def interruptible():
+    """For Game's prepare: SIGINT as a terminal's Ctrl+C delivers it. The test desktop runs
+    its command as a background job, whose children start with SIGINT ignored."""
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
 
 
 def stop_process(process, grace=5):
@@ -386,6 +431,10 @@ class Sway:
         rect = self._window(window)["rect"]
         return rect["x"], rect["y"], rect["width"], rect["height"]
 
+    def request_full_screen(self, window, on):
+        """What sway's own full-screen key does."""
+        self._swaymsg(f"[con_id={window}]", "fullscreen", "enable" if on else "disable")
+
     def screenshot(self, window):
         node = self._window(window)
         assert node, "the window has gone"
@@ -445,14 +494,20 @@ class Game:
 
     desktop = X11()
 
-    def __init__(self, build_bin, config_home=None, args=(), desktop=None):
+    def __init__(self, build_bin, config_home=None, args=(), desktop=None, data_home=None,
+                 prepare=None):
+        """data_home: a folder of its own for the replays. prepare: run in the game's
+        process before it starts (a signal's disposition, a limit)."""
         if desktop:
             self.desktop = desktop
         self.config_home = config_home or tempfile.mkdtemp(prefix="skerrow-config-")
-        env = self.desktop.client_env(dict(os.environ, XDG_CONFIG_HOME=self.config_home))
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config_home)
+        if data_home:
+            env["XDG_DATA_HOME"] = data_home
+        env = self.desktop.client_env(env)
         self.process = subprocess.Popen([os.path.join(build_bin, "skerrow"), *args], env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                        text=True)
+                                        text=True, preexec_fn=prepare)
         self.window = wait_for("the game's window", self._find_window)
 
     def _find_window(self):

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """The Hall of Fame never loses or alters what the player entered, in the real window:
 two copies of the game on one settings folder keep each other's scores; a name confirmed,
-or only typed, is stored when the game gets SIGTERM with the dialog open; 19 letters and
-an emoji show, store and show again after a restart identically; a Hebrew name beside
-2,000,000,000 stays clear of its score.
+or only typed, is stored when the game gets SIGTERM with the dialog open, and one typed up
+to the box's limit when it gets SIGINT (Ctrl+C), with the round's replays, a combining mark
+that no longer fits changing nothing of it; 19 letters and an emoji show, store and show
+again after a restart identically; a Hebrew name beside 2,000,000,000 stays clear of its
+score.
 
 Argument 2 picks the part: "all" (the test desktop) or "names" (the Hebrew name only, on
 the desktop named by argument 3, e.g. wayland)."""
 
 import configparser
+import glob
 import os
 import signal
 import sys
+import tempfile
 import time
 
-from desktop import Game, open_desktop, require_desktop, scramble, settings_file, wait_for, \
-    write_settings
+from desktop import Game, interruptible, open_desktop, require_desktop, scramble, \
+    settings_file, wait_for, write_settings
 from hall_of_fame_test import HALL_OF_FAME, catch_one_and_lose
 
 
@@ -149,6 +153,31 @@ def typed_then_sigterm(build_bin, desktop):
     print(f"typed, not confirmed, then SIGTERM: {rows} stored")
 
 
+def full_name_then_sigint(build_bin, desktop):
+    name = "a" * 19 + "e"
+    data_home = tempfile.mkdtemp(prefix="skerrow-data-")
+    game = Game(build_bin, desktop=desktop, data_home=data_home, prepare=interruptible)
+    try:
+        round_to_name_box(game, desktop)
+        desktop.type(name)
+        # An acute accent for the e, then one more: the box is full, neither fits.
+        desktop.type("\u0301\u0301")
+        time.sleep(0.5)  # the last key reaches the box
+        game.process.send_signal(signal.SIGINT)
+        status = game.process.wait(10)
+    finally:
+        game.stop()
+    assert status == 0, f"the game did not stop cleanly on SIGINT: {status}"
+    rows = stored_table(game.config_home)
+    assert rows and rows[0][0] == name, f"{name!r} typed, then two marks: {rows} stored"
+    replays = os.path.join(data_home, "Skerrow", "replays")
+    kept = glob.glob(os.path.join(replays, "hall-of-fame-*.sim"))
+    assert os.path.exists(os.path.join(replays, "last-round.sim")) and len(kept) == 1, \
+        f"the round's replays: {sorted(os.listdir(replays)) if os.path.isdir(replays) else []}"
+    print(f"20 letters typed, two marks that do not fit, then SIGINT: {rows} stored, "
+          "both replays kept")
+
+
 def hebrew_beside_the_best_score(build_bin, desktop):
     # Row 1's name column reaches under the score column, and a wide score takes room
     # from the others: a right-to-left name, and a mixed one wide enough to be elided,
@@ -195,6 +224,7 @@ def main(build_bin, part="all", name="openbox"):
             two_copies(build_bin, desktop)
             confirmed_then_sigterm(build_bin, desktop)
             typed_then_sigterm(build_bin, desktop)
+            full_name_then_sigint(build_bin, desktop)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ as a player meets it: a first start at 2 x; 3 x chosen from the menu in the midd
 round, which runs on, stored at once and there again at the next start; the Hall of Fame
 and the About box at 3 x, crisp; Alt+Return to full screen, the field centred at the
 largest whole size with black around it, the boss key pausing the round there, and
-Alt+Return back to the window at 3 x. Then on an 800 x 600 screen with 4 x stored: the
+Alt+Return back to the window at 3 x; the desktop's own full-screen request the same. Then on an 800 x 600 screen with 4 x stored: the
 window fits on the screen, and the stored 4 stays."""
 
 import os
@@ -173,6 +173,18 @@ def check_full_screen(game, desktop):
 
     game.keys("alt+Return")
     check_field(game, 3, "Alt+Return again: the window")
+
+    # The desktop's own full-screen key gives the same, stored as Alt+Return stores it. The
+    # round paused, so that the pictures settle.
+    game.keys("F3")
+    desktop.request_full_screen(game.window, True)
+    shot, field = wait_for("full screen from the desktop", lambda: (lambda s, f: (s, f) if (
+        s.width, s.height) == (1920, 1080) and f and f[2] == 960 else None)(*full_screen_field(game)))
+    assert abs(field[0] - (1920 - 960) // 2) <= 1, f"the field starts at x {field[0]}, not centred"
+    assert "Full%20Screen=True" in stored(game.config_home), stored(game.config_home)
+    report(game, f"the desktop's full-screen request: the field 960 wide at {field[0]},{field[1]}")
+    desktop.request_full_screen(game.window, False)
+    check_field(game, 3, "the desktop's request undone: the window")
 
 
 if __name__ == "__main__":

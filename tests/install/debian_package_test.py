@@ -59,13 +59,15 @@ def build(tree, options, *arguments, **env):
              if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DEB_BUILD_OPTIONS",
                           "DEB_BUILD_PROFILES", "SOURCE_DATE_EPOCH", "MAKEFLAGS")}
     clean.update(env, DEB_BUILD_OPTIONS=f"{options} parallel={os.cpu_count()}".strip())
+    print(f"dpkg-buildpackage {' '.join(arguments)} ({options or 'with tests'}) in {tree}: "
+          "a few minutes", flush=True)
     started = time.monotonic()
     result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", *arguments], cwd=tree,
                             env=clean, capture_output=True, text=True)
     log = result.stdout + result.stderr
     assert result.returncode == 0, log[-6000:]
     print(f"dpkg-buildpackage {' '.join(arguments)} ({options or 'with tests'}): "
-          f"{time.monotonic() - started:.0f} s")
+          f"{time.monotonic() - started:.0f} s", flush=True)
     return log
 
 

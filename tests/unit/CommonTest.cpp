@@ -105,5 +105,33 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(RoundHalfEven(122.5), 122);
 }
 
+// The name box at its limit of 20 units: what comes in fits whole or not at all, and what
+// was typed before never changes.
+TEST(FitEdit, TakesWholeCharactersAndKeepsWhatWasTyped)
+{
+    const QString a18(18, u'a'), a19(19, u'a');
+    const QString acute(QChar(0x0301)), grin = QString::fromUtf8("\U0001F600");
+    struct Case {
+        QString before, edited, expected;
+        qsizetype cursor;
+    };
+    for (const Case &c : {
+             // A mark that does not fit: refused, the e under it stays.
+             Case{a19 + u'e', a19 + u'e' + acute, a19 + u'e', 20},
+             Case{u'e' + a19, u'e' + acute + a19, u'e' + a19, 1},
+             // A letter typed between a letter and its mark takes the mark: no room for both.
+             Case{u'e' + acute + a18, QStringLiteral("ex") + acute + a18, u'e' + acute + a18, 1},
+             // Room for it: the letter and its mark.
+             Case{a18 + u'e', a18 + u'e' + acute, a18 + u'e' + acute, 20},
+             Case{a19, a19 + grin, a19, 19},
+             Case{a18, a18 + QStringLiteral("xyz"), a18 + QStringLiteral("xy"), 20},
+             Case{QStringLiteral("Ann"), QStringLiteral("Anne"), QStringLiteral("Anne"), 4},
+         }) {
+        qsizetype cursor = -1;
+        EXPECT_EQ(FitEdit(c.before, c.edited, 20, &cursor), c.expected) << qPrintable(c.edited);
+        EXPECT_EQ(cursor, c.cursor) << qPrintable(c.edited);
+    }
+}
+
 } // namespace
 } // namespace skerrow

@@ -347,7 +347,7 @@ int MainWindow::showAtSize(int chosen)
                        ? commandLineScale_
                        : WindowSize(chosen, screen()->availableGeometry().size(), chrome());
     commandLineScale_ = 0;
-    if (!fullScreen_)
+    if (!arrangedFull_)
         fitWindow();
     return windowScale_;
 }
@@ -380,6 +380,10 @@ void MainWindow::keepOnScreen(QPoint centre)
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
+    // Where the window is, for coming back from full screen; the desktop may make it
+    // fill the screen at any time. Not while its frame comes and goes.
+    if (!arrangedFull_ && !isFullScreen() && !isMinimized() && frameGeometry().size() != size())
+        rememberPlace();
     // The frame the window manager adds is known only once the window is on screen: the
     // window placed before then goes wholly onto the screen once the frame is there. Only
     // then: a window the player drags partly off the screen stays where it is put.
@@ -393,7 +397,7 @@ void MainWindow::moveEvent(QMoveEvent *event)
 // in the middle, black around it.
 void MainWindow::fitStage()
 {
-    if (fullScreen_)
+    if (arrangedFull_)
         drawAt(FullScreenSize(stage_->size()));
     playField_->move((stage_->width() - playField_->width()) / 2,
                      (stage_->height() - playField_->height()) / 2);
@@ -406,29 +410,75 @@ void MainWindow::setFullScreen(bool on)
         showAsChosen();
 }
 
+void MainWindow::holdChoices(bool hold)
+{
+    holding_ = hold;
+    // Back to the game: the window as the game has it, whatever the desktop made of it
+    // meanwhile.
+    if (!hold && isVisible() && !isMinimized() && isFullScreen() != fullScreen_)
+        showAsChosen();
+}
+
 void MainWindow::showAsChosen()
 {
-    if (fullScreen_ == isFullScreen() && isVisible())
+    if (fullScreen_ == isFullScreen() && isVisible()) {
+        // The desktop has done it by itself (its own key, its window menu): the field
+        // follows, as if the player had asked the game.
+        arrange(fullScreen_);
         return;
+    }
     if (fullScreen_) {
         if (isVisible())
-            windowCentre_ = frameGeometry().center();
-        // The window takes the whole screen; the stage grows with it.
+            rememberPlace();
+        arrange(true);
+        showFullScreen();
+    } else {
+        showNormal();
+        arrange(false);
+    }
+    raise();
+    activateWindow();
+}
+
+// The layout for full screen, where the stage grows with the window, or for a window of
+// exactly the field's size.
+void MainWindow::arrange(bool full)
+{
+    if (full == arrangedFull_)
+        return;
+    arrangedFull_ = full;
+    if (full) {
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         stage_->setMinimumSize(0, 0);
         stage_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showFullScreen();
     } else {
-        showNormal();
         layout()->setSizeConstraint(QLayout::SetFixedSize);
-        fitWindow();
-        if (!windowCentre_.isNull())
-            move(pos() + windowCentre_ - frameGeometry().center());
+        drawAt(windowScale_);
+        stage_->setFixedSize(playField_->size());
+        playField_->move(0, 0);
+        if (!isVisible())
+            return;
+        layout()->activate();
+        adjustSize();
+        if (placeKnown_) {
+            // Where it was, a size chosen meanwhile grown about its centre. The frame is
+            // not back yet: the move places the window's inside, where it was.
+            const QSize grown = size() - windowSize_;
+            move(windowPlace_ - QPoint(grown.width() / 2, grown.height() / 2));
+        } else {
+            // Full screen from the start: a window in the middle of the screen.
+            keepOnScreen(screen()->availableGeometry().center());
+        }
     }
-    raise();
-    activateWindow();
+}
+
+void MainWindow::rememberPlace()
+{
+    windowPlace_ = geometry().topLeft();
+    windowSize_ = size();
+    placeKnown_ = true;
 }
 
 void MainWindow::endProgram()
@@ -486,10 +536,15 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         host_.eventBegins(isMinimized() ? QStringLiteral("minimize") : QStringLiteral("restore"));
         form_.Form_Resize();
-        // The desktop may leave full screen by itself (a key of its own, a refusal): the
-        // check mark and the stored choice follow what the player sees.
-        if (isVisible() && !isMinimized() && isFullScreen() != fullScreen_)
-            form_.clickMenu(QStringLiteral("mnuFullScreen"));
+        // The desktop may take or leave full screen by itself (a key of its own, its window
+        // menu, a refusal): the check mark and the stored choice follow what the player
+        // sees. While the choices are held only the field follows.
+        if (isVisible() && !isMinimized() && isFullScreen() != fullScreen_) {
+            if (holding_)
+                arrange(isFullScreen());
+            else
+                form_.clickMenu(QStringLiteral("mnuFullScreen"));
+        }
         afterEvent();
     }
 }

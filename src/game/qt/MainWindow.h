@@ -37,6 +37,10 @@ public:
     void endProgram() override;
     int showAtSize(int chosen) override;
     void setFullScreen(bool on) override;
+    // While held, a change of full screen that the desktop makes shows the field to fit
+    // and leaves the game's choice and its stored option alone (a replay plays: watching
+    // changes no setting); let go, the window goes back to the game's choice.
+    void holdChoices(bool hold);
     int windowScale() const override { return windowScale_; }
     // The size the field is drawn at now: the window's, or full screen's.
     int fieldScale() const;
@@ -72,6 +76,8 @@ private:
     void fitWindow();
     void fitStage();
     void showAsChosen();
+    void arrange(bool full);
+    void rememberPlace();
     void keepOnScreen(QPoint centre);
 
     FrmMain &form_;
@@ -79,10 +85,16 @@ private:
     int commandLineScale_;
     int windowScale_ = 1;
     bool fullScreen_ = false;
+    // The layout is full screen's (the stage free to grow), not the window's.
+    bool arrangedFull_ = false;
+    bool holding_ = false;
+    // Where the window's inside was before it filled the screen, and its size then, for
+    // coming back.
+    QPoint windowPlace_;
+    QSize windowSize_;
+    bool placeKnown_ = false;
     // Shown, and its frame not yet known.
     bool placing_ = false;
-    // The window's centre before it filled the screen, for coming back.
-    QPoint windowCentre_;
     // Black, around the field where full screen leaves room; exactly the field otherwise.
     QWidget *stage_;
     PlayField *playField_;
