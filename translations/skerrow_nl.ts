@@ -258,7 +258,7 @@ Vul je naam in:</translation>
     <message>
         <source>Are you sure you want to quit while a game is in progress?</source>
         <extracomment>Message box (Yes/No) when the window is closed during a round; wraps</extracomment>
-        <translation>Weet je zeker dat je wilt afsluiten terwijl er een spel bezig is?</translation>
+        <translation>Weet je zeker dat je wilt afsluiten terwijl er een ronde bezig is?</translation>
     </message>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
