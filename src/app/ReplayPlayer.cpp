@@ -117,9 +117,9 @@ ReplayPlayer::ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound
     : window_(window), game_(game), sound_(sound), messages_(messages), folder_(std::move(folder)),
       lastRound_(std::move(lastRound))
 {
-    //: Game menu item: plays the last round again in the window
+    //: Game menu item: plays the last round again in the window; the menu widens with its text
     watchLast_ = new QAction(QCoreApplication::translate("ReplayPlayer", "&Watch Last Round"), &window_);
-    //: Game menu item: opens a file dialog to choose a replay to watch
+    //: Game menu item: opens a file dialog to choose a replay to watch; the menu widens with its text
     watchFile_ = new QAction(QCoreApplication::translate("ReplayPlayer", "Watch a &Replay..."), &window_);
     connect(watchLast_, &QAction::triggered, this, &ReplayPlayer::watchLastRound);
     connect(watchFile_, &QAction::triggered, this, &ReplayPlayer::watchChosenFile);
@@ -143,7 +143,7 @@ void ReplayPlayer::watchLastRound()
 {
     if (!QFileInfo::exists(lastRound_)) {
         messages_.show(
-            //: Message box of Watch Last Round before any round was kept
+            //: Message box of Watch Last Round before any round was kept; wraps
             QCoreApplication::translate("ReplayPlayer", "There is no round to watch yet: every round you play is kept until the next one."),
             MsgIcon::Information, MsgButtons::Ok);
         return;
@@ -155,9 +155,9 @@ void ReplayPlayer::watchChosenFile()
 {
     QDir().mkpath(folder_);
     const QString path = QFileDialog::getOpenFileName(
-        //: Title of the file dialog of Watch a Replay
+        //: Title of the desktop's file dialog of Watch a Replay, a window of 500 px or more: room to spare
         &window_, QCoreApplication::translate("ReplayPlayer", "Watch a Replay"), folder_,
-        //: File type filter of the Watch a Replay dialog; keep the patterns
+        //: File type filter of the Watch a Replay dialog; the list widens with its text. Keep the patterns
         QCoreApplication::translate("ReplayPlayer", "Replays (*.sim);;All files (*)"));
     if (!path.isEmpty())
         watch(path);
@@ -167,7 +167,7 @@ void ReplayPlayer::refuse(const QString &path, const QString &problem)
 {
     // The desktop's own boxes show plain text: file names and the file's text are never markup.
     messages_.show(
-        //: Message box when a replay is refused; %1 is the file name, %2 why
+        //: Message box when a replay is refused; wraps. %1 is the file name, %2 why
         QCoreApplication::translate("ReplayPlayer", "The replay %1 cannot be played.\n\n%2").arg(QFileInfo(path).fileName(), problem),
         MsgIcon::Exclamation, MsgButtons::Ok);
 }
@@ -253,14 +253,14 @@ void ReplayPlayer::showStatus()
 {
     QString text;
     if (finished_)
-        //: Status bar under the field when a replay has played to its end
-        text = QCoreApplication::translate("ReplayPlayer", "Replay ended: press any key to go back to the game");
+        //: Status bar under the field when a replay has played to its end; one line in the desktop's font, about 290 px at 1× (10 pt) and cut, not wrapped: keep it short
+        text = QCoreApplication::translate("ReplayPlayer", "Replay over: press any key to go back");
     else if (paused_)
-        //: Status bar under the field while a replay is paused
-        text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 goes on, any other key goes back to the game");
+        //: Status bar under the field while a replay is paused; one line in the desktop's font, about 290 px at 1× (10 pt) and cut, not wrapped: keep it short
+        text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 resumes, other keys end it");
     else
-        //: Status bar under the field while a replay plays
-        text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, any other key goes back to the game");
+        //: Status bar under the field while a replay plays; one line in the desktop's font, about 290 px at 1× (10 pt) and cut, not wrapped: keep it short
+        text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, other keys end it");
     window_.statusBar()->showMessage(text);
     window_.statusBar()->show();
 }

@@ -10,7 +10,22 @@
 #include <QStringDecoder>
 #include <QVersionNumber>
 
+#include <cmath>
+
 namespace skerrow {
+
+namespace {
+
+QString TooLarge(qint64 bytes)
+{
+    // Rounded up: a file just over the limit must not read "4.0 MB".
+    const double tenths = std::ceil(double(bytes) * 10 / (1024 * 1024));
+    //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps). %1 is its size in MB
+    return QCoreApplication::translate("ReplayPlayer", "It is %1 MB; a replay may be at most 4 MB.")
+        .arg(QLocale().toString(tenths / 10, 'f', 1));
+}
+
+} // namespace
 
 ScriptLines::ScriptLines(const std::vector<std::string> &lines, long maxTicks)
     : lines_(lines), maxTicks_(maxTicks)
@@ -59,14 +74,12 @@ ReplayScript ReadReplay(const QString &path, const QString &programFolder)
     ReplayScript script;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        //: Why a replay cannot be played, under "The replay FILE cannot be played."
+        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps). %1 is the system's reason
         script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(file.errorString());
         return script;
     }
     if (file.size() > kMaxReplayBytes) {
-        //: Why a replay cannot be played; %1 is its size in MB
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
-                           .arg(QLocale().toString(double(file.size()) / (1024 * 1024), 'f', 1));
+        script.error = TooLarge(file.size());
         return script;
     }
     return CheckReplay(file.readAll(), programFolder);
@@ -76,14 +89,13 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
 {
     ReplayScript script;
     if (bytes.size() > kMaxReplayBytes) {
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
-                           .arg(QLocale().toString(double(bytes.size()) / (1024 * 1024), 'f', 1));
+        script.error = TooLarge(bytes.size());
         return script;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0')) {
-        //: Why a replay cannot be played
+        //: Why a replay cannot be played (message box; wraps)
         script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not text.");
         return script;
     }
@@ -92,8 +104,8 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
     auto lineText = [&](std::size_t i) { return QString::fromStdString(script.lines[i]).trimmed(); };
 
     if (lineText(0) != QLatin1String("# Skerrow 2 replay")) {
-        //: Why a replay cannot be played
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: line 1 does not say so.");
+        //: Why a replay cannot be played (message box; wraps). Keep the quoted line as it is, in your language's quotes
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: its first line is not ‘# Skerrow 2 replay’.");
         return script;
     }
     for (std::size_t i = 1; i < script.lines.size() && lineText(i).startsWith(u'#'); ++i) {
@@ -102,8 +114,13 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
             continue;
         const QString made = line.mid(11);
         const QVersionNumber version = QVersionNumber::fromString(made);
-        if (version.isNull() || version > QVersionNumber::fromString(QLatin1String(kVersion))) {
-            //: Why a replay cannot be played; %1 and %2 are version numbers
+        if (version.isNull()) {
+            //: Why a replay cannot be played (message box; wraps)
+            script.error = QCoreApplication::translate("ReplayPlayer", "It is damaged: its version line does not hold a version number.");
+            return script;
+        }
+        if (version > QVersionNumber::fromString(QLatin1String(kVersion))) {
+            //: Why a replay cannot be played (message box; wraps); %1 and %2 are version numbers
             script.error = QCoreApplication::translate("ReplayPlayer", "It was made by Skerrow %1, a newer version than this one (%2).")
                                .arg(made, QLatin1String(kVersion));
             return script;
@@ -113,8 +130,8 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
     while (last > 0 && lineText(last - 1).isEmpty())
         --last;
     if (last == 0 || lineText(last - 1) != QLatin1String("# end of replay")) {
-        //: Why a replay cannot be played; %1 is a line number
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is cut short: it stops at line %1, before its end.").arg(last);
+        //: Why a replay cannot be played (message box; wraps); %1 is a line number
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is incomplete: it stops at line %1.").arg(last);
         return script;
     }
 
@@ -129,7 +146,7 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
     try {
         check.run();
     } catch (const ScriptError &error) {
-        //: Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)
+        //: Why a replay cannot be played (message box; wraps); %1 is a line number, %2 what is wrong there (in English)
         script.error = QCoreApplication::translate("ReplayPlayer", "Line %1: %2.").arg(lines.lineNumber()).arg(QString::fromUtf8(error.what()));
     } catch (const ScriptEnded &) {
         // It may end with a window of the program open.
