@@ -194,6 +194,8 @@ void checkStatusFits(QStatusBar *bar, const QString &where)
     const QFontMetrics metrics(bar->font());
     const int room = right - 6;
     check(bar->isVisible() && !text.isEmpty(), QStringLiteral("%1: no text in the status bar").arg(where));
+    std::printf("%s: %d of %d px: %s\n", qPrintable(where), int(metrics.horizontalAdvance(text)), room,
+                qPrintable(text));
     check(metrics.horizontalAdvance(text) <= room && metrics.height() <= bar->height(),
           QStringLiteral("%1: \"%2\" is cut in the status bar (%3 x %4 for %5 x %6 of room)")
               .arg(where, text)
