@@ -5,46 +5,46 @@
     <name>CommandLine</name>
     <message>
         <source>Skerrow 2: catch the parachuting pigs with your vacuum funnel.</source>
-        <extracomment>skerrow --help: the description under the usage line</extracomment>
+        <extracomment>skerrow --help: the description under the usage line; the terminal wraps it</extracomment>
         <translation>Skerrow 2: Fallschirmschweine mit dem Saugtrichter fangen.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <extracomment>skerrow --help</extracomment>
+        <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it</extracomment>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <extracomment>skerrow --help</extracomment>
+        <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it</extracomment>
         <translation>Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
 </source>
-        <extracomment>skerrow --help, the last lines; keep the option names and the line breaks</extracomment>
+        <extracomment>skerrow --help, the last lines; the terminal wraps them. Keep the option names and the line breaks</extracomment>
         <translation>
 Die Standardoptionen von Qt wie -platform, -display, -style und -reverse werden ebenfalls akzeptiert.
 </translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <extracomment>Error on the terminal for a word that is not an option</extracomment>
+        <extracomment>Error on the terminal for a word that is not an option; the terminal wraps it</extracomment>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
         <source>--scale takes a whole number from 1 to 4.</source>
-        <extracomment>Error on the terminal; keep the option&apos;s name</extracomment>
+        <extracomment>Error on the terminal; the terminal wraps it. Keep the option&apos;s name</extracomment>
         <translation>--scale erwartet eine ganze Zahl von 1 bis 4.</translation>
     </message>
     <message>
         <source>Try &apos;skerrow --help&apos;.</source>
-        <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
+        <extracomment>On the terminal after a mistake in the command line; the terminal wraps it. Keep the command</extracomment>
         <translation>Mehr dazu mit „skerrow --help“.</translation>
     </message>
     <message>
         <source>Draw the game N times as large (1 to 4) for this run only.</source>
-        <extracomment>skerrow --help; N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
+        <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it. N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
         <translation>Das Spiel nur für diesen Start N-mal so groß darstellen (1 bis 4).</translation>
     </message>
 </context>
@@ -52,7 +52,7 @@ Die Standardoptionen von Qt wie -platform, -display, -style und -reverse werden 
     <name>FrmAbout</name>
     <message>
         <source>About Skerrow</source>
-        <extracomment>Window title of the About box</extracomment>
+        <extracomment>Window title of the About box, 337 px wide at 1× less the window buttons; the window manager cuts a longer title</extracomment>
         <translation>Über Skerrow</translation>
     </message>
     <message>
@@ -69,7 +69,7 @@ Frei zum Spielen, Weitergeben und Verändern.</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>About box button</extracomment>
+        <extracomment>About box button, 97 px wide (11 px)</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -94,22 +94,22 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Hall of Fame button</extracomment>
+        <extracomment>Hall of Fame button, 89 px wide (11 px)</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear the high score table?</source>
-        <extracomment>Message box (Yes/No) of the Clear scores button</extracomment>
+        <extracomment>Message box (Yes/No) of the Clear scores button; wraps</extracomment>
         <translation>Möchtest du die Bestenliste wirklich leeren?</translation>
     </message>
     <message>
         <source>Skerrow Hall of Fame</source>
-        <extracomment>Window title of the Hall of Fame dialog</extracomment>
+        <extracomment>Window title of the Hall of Fame dialog, 360 px wide at 1× less the window buttons; the window manager cuts a longer title</extracomment>
         <translation>Skerrow-Bestenliste</translation>
     </message>
     <message>
         <source>Double-click to watch this round again</source>
-        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay; the tooltip widens with its text</extracomment>
         <translation>Doppelklicken, um diese Runde noch einmal anzusehen</translation>
     </message>
 </context>
@@ -162,122 +162,122 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <extracomment>Menu</extracomment>
+        <extracomment>Menu bar title; the menu bar widens with its text</extracomment>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <extracomment>Game menu item, F2</extracomment>
+        <extracomment>Game menu item, F2; the menu widens with its text</extracomment>
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <extracomment>Game menu item, F3; checked while a round is paused</extracomment>
+        <extracomment>Game menu item, F3; checked while a round is paused. The menu widens with its text</extracomment>
         <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame...</source>
-        <extracomment>Game menu item: opens the table of the five best scores</extracomment>
+        <extracomment>Game menu item: opens the table of the five best scores; the menu widens with its text</extracomment>
         <translation>Bes&amp;tenliste...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <extracomment>Game menu item: quits the game</extracomment>
+        <extracomment>Game menu item: quits the game; the menu widens with its text</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <extracomment>Menu</extracomment>
+        <extracomment>Menu bar title; the menu bar widens with its text</extracomment>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Granny Mode</source>
-        <extracomment>Options menu item: the game at half speed</extracomment>
+        <extracomment>Options menu item: the game at half speed; the menu widens with its text</extracomment>
         <translation>&amp;Oma-Modus</translation>
     </message>
     <message>
         <source>Starting &amp;level</source>
-        <extracomment>Options submenu: the level (1 to 10) a new round starts at</extracomment>
+        <extracomment>Options submenu: the level (1 to 10) a new round starts at; the menu widens with its text</extracomment>
         <translation>Start&amp;level</translation>
     </message>
     <message>
         <source>&amp;Sound effects</source>
-        <extracomment>Options menu item: sound on or off</extracomment>
+        <extracomment>Options menu item: sound on or off; the menu widens with its text</extracomment>
         <translation>&amp;Soundeffekte</translation>
     </message>
     <message>
         <source>&apos;&amp;Boss Key&apos;</source>
-        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.</extracomment>
+        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in; the menu widens with its text. The quotes are part of the joke.</extracomment>
         <translation>„&amp;Chef-Taste“</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <extracomment>Boss key choice: no key</extracomment>
+        <extracomment>Boss key choice: no key; the menu widens with its text</extracomment>
         <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>&amp;Shift</source>
-        <extracomment>Boss key choice: either Shift key</extracomment>
+        <extracomment>Boss key choice: either Shift key; the menu widens with its text</extracomment>
         <translation>&amp;Umschalt</translation>
     </message>
     <message>
         <source>Letter &amp;B</source>
-        <extracomment>Boss key choice: the letter B key</extracomment>
+        <extracomment>Boss key choice: the letter B key; the menu widens with its text</extracomment>
         <translation>Buchstabe &amp;B</translation>
     </message>
     <message>
         <source>&amp;F11</source>
-        <extracomment>Boss key choice: the F11 key</extracomment>
+        <extracomment>Boss key choice: the F11 key; the menu widens with its text</extracomment>
         <translation>&amp;F11</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Menu</extracomment>
+        <extracomment>Menu bar title; the menu bar widens with its text</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <extracomment>Help menu item, F1: opens the help page</extracomment>
+        <extracomment>Help menu item, F1: opens the help page; the menu widens with its text</extracomment>
         <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>&amp;Visit %1</source>
-        <extracomment>Help menu item; %1 is the home page&apos;s host name</extracomment>
+        <extracomment>Help menu item; %1 is the home page&apos;s host name. The menu widens with its text</extracomment>
         <translation>%1 &amp;besuchen</translation>
     </message>
     <message>
         <source>&amp;About Skerrow...</source>
-        <extracomment>Help menu item: opens the About box</extracomment>
+        <extracomment>Help menu item: opens the About box; the menu widens with its text</extracomment>
         <translation>&amp;Über Skerrow...</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
-        <extracomment>Message box (Yes/No) when New Game is chosen during a round</extracomment>
+        <extracomment>Message box (Yes/No) when New Game is chosen during a round; wraps</extracomment>
         <translation>Möchtest du wirklich ein neues Spiel starten?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit while a game is in progress?</source>
-        <extracomment>Message box (Yes/No) when the window is closed during a round</extracomment>
+        <extracomment>Message box (Yes/No) when the window is closed during a round; wraps</extracomment>
         <translation>Möchtest du Skerrow wirklich beenden, obwohl noch eine Runde läuft?</translation>
     </message>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
-        <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
+        <extracomment>Message box after a boss key is chosen; wraps. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
         <translation>Ab jetzt ist „%1“ deine „Chef-Taste“. Wenn du eigentlich arbeiten solltest und dein Chef ins Zimmer kommt, drücke einfach diese Taste, und das Spiel wird blitzschnell minimiert.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>
-        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet</extracomment>
+        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet; wraps</extracomment>
         <translation>Die Bestenliste ist noch leer.</translation>
     </message>
     <message>
         <source>Sorry, your web browser could not be loaded.</source>
-        <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
+        <extracomment>Message box when the help page or the home page cannot be opened; wraps</extracomment>
         <translation>Der Webbrowser konnte leider nicht gestartet werden.</translation>
     </message>
     <message>
         <source>&amp;Vibration</source>
-        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off; the menu widens with its text</extracomment>
         <translation>Vi&amp;bration</translation>
     </message>
     <message>
@@ -287,17 +287,17 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>&amp;%1 ×</source>
-        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
+        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit. The menu widens with its text</extracomment>
         <translation>&amp;%1 ×</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
-        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size</extracomment>
+        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size; the menu widens with its text</extracomment>
         <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
+        <extracomment>Options menu item: the game fills the screen; checked while it does. Shortcut Alt+Return (the main Enter key), shown by Qt beside the item in its own words. The menu widens with its text</extracomment>
         <translation>&amp;Vollbild</translation>
     </message>
 </context>
@@ -305,91 +305,96 @@ Bitte gib deinen Namen ein:</translation>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>
-        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; (message box; wraps). %1 is the system&apos;s reason</extracomment>
         <translation>Sie lässt sich nicht lesen: %1.</translation>
     </message>
     <message>
-        <source>It is %1 MB long; a replay is at most 4 MB.</source>
-        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
-        <translation>Sie ist %1 MB groß; eine Wiederholung hat höchstens 4 MB.</translation>
-    </message>
-    <message>
         <source>It is not a Skerrow replay: it is not text.</source>
-        <extracomment>Why a replay cannot be played</extracomment>
-        <translation>Sie ist keine Skerrow-Wiederholung: Sie ist kein Text.</translation>
-    </message>
-    <message>
-        <source>It is not a Skerrow replay: line 1 does not say so.</source>
-        <extracomment>Why a replay cannot be played</extracomment>
-        <translation>Sie ist keine Skerrow-Wiederholung: Zeile 1 sagt es nicht.</translation>
+        <extracomment>Why a replay cannot be played (message box; wraps)</extracomment>
+        <translation>Sie ist keine Skerrow-Wiederholung: Die Datei ist kein Text.</translation>
     </message>
     <message>
         <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
-        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <extracomment>Why a replay cannot be played (message box; wraps); %1 and %2 are version numbers</extracomment>
         <translation>Sie stammt von Skerrow %1, einer neueren Version als dieser (%2).</translation>
     </message>
     <message>
-        <source>It is cut short: it stops at line %1, before its end.</source>
-        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
-        <translation>Sie ist abgeschnitten: Sie hört in Zeile %1 auf, vor ihrem Ende.</translation>
-    </message>
-    <message>
         <source>Line %1: %2.</source>
-        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <extracomment>Why a replay cannot be played (message box; wraps); %1 is a line number, %2 what is wrong there (in English)</extracomment>
         <translation>Zeile %1: %2.</translation>
     </message>
     <message>
         <source>&amp;Watch Last Round</source>
-        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <extracomment>Game menu item: plays the last round again in the window; the menu widens with its text</extracomment>
         <translation>&amp;Letzte Runde ansehen</translation>
     </message>
     <message>
         <source>Watch a &amp;Replay...</source>
-        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch; the menu widens with its text</extracomment>
         <translation>&amp;Wiederholung ansehen...</translation>
     </message>
     <message>
         <source>There is no round to watch yet: every round you play is kept until the next one.</source>
-        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
+        <extracomment>Message box of Watch Last Round before any round was kept; wraps</extracomment>
         <translation>Es gibt noch keine Runde zum Ansehen: Jede Runde, die du spielst, bleibt bis zur nächsten erhalten.</translation>
     </message>
     <message>
         <source>Watch a Replay</source>
-        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
+        <extracomment>Title of the desktop&apos;s file dialog of Watch a Replay, a window of 500 px or more: room to spare</extracomment>
         <translation>Wiederholung ansehen</translation>
     </message>
     <message>
         <source>Replays (*.sim);;All files (*)</source>
-        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <extracomment>File type filter of the Watch a Replay dialog; the list widens with its text. Keep the patterns</extracomment>
         <translation>Wiederholungen (*.sim);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The replay %1 cannot be played.
 
 %2</source>
-        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <extracomment>Message box when a replay is refused; wraps. %1 is the file name, %2 why</extracomment>
         <translation>Die Wiederholung %1 lässt sich nicht abspielen.
 
 %2</translation>
     </message>
     <message>
-        <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
-        <translation>Wiederholung zu Ende: Drücke eine Taste, um zum Spiel zurückzukehren</translation>
+        <source>Replay over: press any key to go back</source>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end; one line in the desktop&apos;s font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short</extracomment>
+        <translation>Wiederholung zu Ende: Eine Taste führt zurück</translation>
     </message>
     <message>
-        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
-        <translation>Wiederholung angehalten: F3 setzt fort, jede andere Taste kehrt zum Spiel zurück</translation>
+        <source>Replay paused: F3 resumes, other keys end it</source>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused; one line in the desktop&apos;s font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short</extracomment>
+        <translation>Angehalten: F3 setzt fort, andere Taste beendet</translation>
     </message>
     <message>
-        <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
-        <translation>Wiederholung: F3 hält an, jede andere Taste kehrt zum Spiel zurück</translation>
+        <source>Replay: F3 pauses, other keys end it</source>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays; one line in the desktop&apos;s font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short</extracomment>
+        <translation>Wiederholung: F3 hält an, andere Taste beendet</translation>
+    </message>
+    <message>
+        <source>It is %1 MB; a replay may be at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; (message box; wraps). %1 is its size in MB</extracomment>
+        <translation>Sie ist %1 MB groß; eine Wiederholung darf höchstens 4 MB groß sein.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: its first line is not ‘# Skerrow 2 replay’.</source>
+        <extracomment>Why a replay cannot be played (message box; wraps). Keep the quoted line as it is, in your language&apos;s quotes</extracomment>
+        <translation>Sie ist keine Skerrow-Wiederholung: Die erste Zeile lautet nicht „# Skerrow 2 replay“.</translation>
+    </message>
+    <message>
+        <source>It is damaged: its version line does not hold a version number.</source>
+        <extracomment>Why a replay cannot be played (message box; wraps)</extracomment>
+        <translation>Sie ist beschädigt: Die Versionszeile enthält keine Versionsnummer.</translation>
+    </message>
+    <message>
+        <source>It is incomplete: it stops at line %1.</source>
+        <extracomment>Why a replay cannot be played (message box; wraps); %1 is a line number</extracomment>
+        <translation>Sie ist unvollständig und bricht in Zeile %1 ab.</translation>
     </message>
     <message>
         <source>It is not a Skerrow replay: it is not a file.</source>
-        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; (message box; wraps): a folder, a named pipe or a device was chosen</extracomment>
         <translation>Sie ist keine Skerrow-Wiederholung: Sie ist keine Datei.</translation>
     </message>
 </context>

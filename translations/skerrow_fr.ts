@@ -5,46 +5,46 @@
     <name>CommandLine</name>
     <message>
         <source>Skerrow 2: catch the parachuting pigs with your vacuum funnel.</source>
-        <extracomment>skerrow --help: the description under the usage line</extracomment>
+        <extracomment>skerrow --help: the description under the usage line; the terminal wraps it</extracomment>
         <translation>Skerrow 2&#xa0;: attrapez les cochons parachutistes avec votre entonnoir aspirateur.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <extracomment>skerrow --help</extracomment>
+        <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it</extracomment>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <extracomment>skerrow --help</extracomment>
+        <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it</extracomment>
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>
 Qt&apos;s standard options, such as -platform, -display, -style and -reverse, are accepted too.
 </source>
-        <extracomment>skerrow --help, the last lines; keep the option names and the line breaks</extracomment>
+        <extracomment>skerrow --help, the last lines; the terminal wraps them. Keep the option names and the line breaks</extracomment>
         <translation>
 Les options standard de Qt, comme -platform, -display, -style et -reverse, sont aussi acceptées.
 </translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <extracomment>Error on the terminal for a word that is not an option</extracomment>
+        <extracomment>Error on the terminal for a word that is not an option; the terminal wraps it</extracomment>
         <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>--scale takes a whole number from 1 to 4.</source>
-        <extracomment>Error on the terminal; keep the option&apos;s name</extracomment>
+        <extracomment>Error on the terminal; the terminal wraps it. Keep the option&apos;s name</extracomment>
         <translation>--scale attend un nombre entier de 1 à 4.</translation>
     </message>
     <message>
         <source>Try &apos;skerrow --help&apos;.</source>
-        <extracomment>On the terminal after a mistake in the command line; keep the command</extracomment>
+        <extracomment>On the terminal after a mistake in the command line; the terminal wraps it. Keep the command</extracomment>
         <translation>Essayez «&#xa0;skerrow --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Draw the game N times as large (1 to 4) for this run only.</source>
-        <extracomment>skerrow --help; N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
+        <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it. N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
         <translation>Afficher le jeu N fois plus grand (de 1 à 4) pour cette fois seulement.</translation>
     </message>
 </context>
@@ -52,7 +52,7 @@ Les options standard de Qt, comme -platform, -display, -style et -reverse, sont 
     <name>FrmAbout</name>
     <message>
         <source>About Skerrow</source>
-        <extracomment>Window title of the About box</extracomment>
+        <extracomment>Window title of the About box, 337 px wide at 1× less the window buttons; the window manager cuts a longer title</extracomment>
         <translation>À propos de Skerrow</translation>
     </message>
     <message>
@@ -69,7 +69,7 @@ Gratuit et libre&#xa0;: jouez, partagez, modifiez.</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>About box button</extracomment>
+        <extracomment>About box button, 97 px wide (11 px)</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -94,22 +94,22 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Hall of Fame button</extracomment>
+        <extracomment>Hall of Fame button, 89 px wide (11 px)</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Are you sure that you want to clear the high score table?</source>
-        <extracomment>Message box (Yes/No) of the Clear scores button</extracomment>
+        <extracomment>Message box (Yes/No) of the Clear scores button; wraps</extracomment>
         <translation>Voulez-vous vraiment effacer le tableau des meilleurs scores&#x202f;?</translation>
     </message>
     <message>
         <source>Skerrow Hall of Fame</source>
-        <extracomment>Window title of the Hall of Fame dialog</extracomment>
+        <extracomment>Window title of the Hall of Fame dialog, 360 px wide at 1× less the window buttons; the window manager cuts a longer title</extracomment>
         <translation>Meilleurs scores de Skerrow</translation>
     </message>
     <message>
         <source>Double-click to watch this round again</source>
-        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay</extracomment>
+        <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay; the tooltip widens with its text</extracomment>
         <translation>Double-cliquez pour revoir cette partie</translation>
     </message>
 </context>
@@ -162,122 +162,122 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <extracomment>Menu</extracomment>
+        <extracomment>Menu bar title; the menu bar widens with its text</extracomment>
         <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <extracomment>Game menu item, F2</extracomment>
+        <extracomment>Game menu item, F2; the menu widens with its text</extracomment>
         <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <extracomment>Game menu item, F3; checked while a round is paused</extracomment>
+        <extracomment>Game menu item, F3; checked while a round is paused. The menu widens with its text</extracomment>
         <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Hall of Fame...</source>
-        <extracomment>Game menu item: opens the table of the five best scores</extracomment>
+        <extracomment>Game menu item: opens the table of the five best scores; the menu widens with its text</extracomment>
         <translation>&amp;Meilleurs scores...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <extracomment>Game menu item: quits the game</extracomment>
+        <extracomment>Game menu item: quits the game; the menu widens with its text</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <extracomment>Menu</extracomment>
+        <extracomment>Menu bar title; the menu bar widens with its text</extracomment>
         <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Granny Mode</source>
-        <extracomment>Options menu item: the game at half speed</extracomment>
+        <extracomment>Options menu item: the game at half speed; the menu widens with its text</extracomment>
         <translation>&amp;Mode mamie</translation>
     </message>
     <message>
         <source>Starting &amp;level</source>
-        <extracomment>Options submenu: the level (1 to 10) a new round starts at</extracomment>
+        <extracomment>Options submenu: the level (1 to 10) a new round starts at; the menu widens with its text</extracomment>
         <translation>&amp;Niveau de départ</translation>
     </message>
     <message>
         <source>&amp;Sound effects</source>
-        <extracomment>Options menu item: sound on or off</extracomment>
+        <extracomment>Options menu item: sound on or off; the menu widens with its text</extracomment>
         <translation>&amp;Effets sonores</translation>
     </message>
     <message>
         <source>&apos;&amp;Boss Key&apos;</source>
-        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.</extracomment>
+        <extracomment>Options submenu: a key that minimises the game at once when the boss walks in; the menu widens with its text. The quotes are part of the joke.</extracomment>
         <translation>«&#xa0;&amp;Touche patron&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <extracomment>Boss key choice: no key</extracomment>
+        <extracomment>Boss key choice: no key; the menu widens with its text</extracomment>
         <translation>&amp;Aucune</translation>
     </message>
     <message>
         <source>&amp;Shift</source>
-        <extracomment>Boss key choice: either Shift key</extracomment>
+        <extracomment>Boss key choice: either Shift key; the menu widens with its text</extracomment>
         <translation>&amp;Maj</translation>
     </message>
     <message>
         <source>Letter &amp;B</source>
-        <extracomment>Boss key choice: the letter B key</extracomment>
+        <extracomment>Boss key choice: the letter B key; the menu widens with its text</extracomment>
         <translation>Lettre &amp;B</translation>
     </message>
     <message>
         <source>&amp;F11</source>
-        <extracomment>Boss key choice: the F11 key</extracomment>
+        <extracomment>Boss key choice: the F11 key; the menu widens with its text</extracomment>
         <translation>&amp;F11</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>Menu</extracomment>
+        <extracomment>Menu bar title; the menu bar widens with its text</extracomment>
         <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <extracomment>Help menu item, F1: opens the help page</extracomment>
+        <extracomment>Help menu item, F1: opens the help page; the menu widens with its text</extracomment>
         <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;Visit %1</source>
-        <extracomment>Help menu item; %1 is the home page&apos;s host name</extracomment>
+        <extracomment>Help menu item; %1 is the home page&apos;s host name. The menu widens with its text</extracomment>
         <translation>&amp;Visiter %1</translation>
     </message>
     <message>
         <source>&amp;About Skerrow...</source>
-        <extracomment>Help menu item: opens the About box</extracomment>
+        <extracomment>Help menu item: opens the About box; the menu widens with its text</extracomment>
         <translation>À &amp;propos de Skerrow...</translation>
     </message>
     <message>
         <source>Are you sure you want to start a new game?</source>
-        <extracomment>Message box (Yes/No) when New Game is chosen during a round</extracomment>
+        <extracomment>Message box (Yes/No) when New Game is chosen during a round; wraps</extracomment>
         <translation>Voulez-vous vraiment commencer une nouvelle partie&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit while a game is in progress?</source>
-        <extracomment>Message box (Yes/No) when the window is closed during a round</extracomment>
+        <extracomment>Message box (Yes/No) when the window is closed during a round; wraps</extracomment>
         <translation>Voulez-vous vraiment quitter alors qu’une partie est en cours&#x202f;?</translation>
     </message>
     <message>
         <source>The %1 key has now been set up as the &apos;boss key&apos;. When you are supposed to be working and your boss walks into the room, simply press this key and the game will quickly be minimised.</source>
-        <extracomment>Message box after a boss key is chosen. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
+        <extracomment>Message box after a boss key is chosen; wraps. %1 is the key&apos;s name as in the menu without its &apos;&amp;&apos; (Shift, Letter B, F11).</extracomment>
         <translation>La touche «&#xa0;%1&#xa0;» sert désormais de «&#xa0;touche patron&#xa0;». Si votre patron entre dans la pièce alors que vous devriez travailler, appuyez simplement sur cette touche et le jeu sera aussitôt réduit.</translation>
     </message>
     <message>
         <source>The high score table is currently empty.</source>
-        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet</extracomment>
+        <extracomment>Message box when the Hall of Fame is opened and no score is stored yet; wraps</extracomment>
         <translation>Le tableau des meilleurs scores est vide pour l’instant.</translation>
     </message>
     <message>
         <source>Sorry, your web browser could not be loaded.</source>
-        <extracomment>Message box when the help page or the home page cannot be opened</extracomment>
+        <extracomment>Message box when the help page or the home page cannot be opened; wraps</extracomment>
         <translation>Désolé, le navigateur web n’a pas pu être lancé.</translation>
     </message>
     <message>
         <source>&amp;Vibration</source>
-        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off</extracomment>
+        <extracomment>Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off; the menu widens with its text</extracomment>
         <translation>&amp;Vibration</translation>
     </message>
     <message>
@@ -287,17 +287,17 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;%1 ×</source>
-        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit</extracomment>
+        <extracomment>Size submenu item: the game drawn %1 times as large (1 to 4); &apos;&amp;&apos; before the digit. The menu widens with its text</extracomment>
         <translation>&amp;%1&#xa0;×</translation>
     </message>
     <message>
         <source>Si&amp;ze</source>
-        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size</extracomment>
+        <extracomment>Options submenu: how large the game is drawn, 1 to 4 times its own size; the menu widens with its text</extracomment>
         <translation>T&amp;aille</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <extracomment>Options menu item, Alt+Return: the game fills the screen; checked while it does</extracomment>
+        <extracomment>Options menu item: the game fills the screen; checked while it does. Shortcut Alt+Return (the main Enter key), shown by Qt beside the item in its own words. The menu widens with its text</extracomment>
         <translation>&amp;Plein écran</translation>
     </message>
 </context>
@@ -305,91 +305,96 @@ Saisissez votre nom&#xa0;:</translation>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>
-        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot;</extracomment>
-        <translation>Impossible de la lire : %1.</translation>
-    </message>
-    <message>
-        <source>It is %1 MB long; a replay is at most 4 MB.</source>
-        <extracomment>Why a replay cannot be played; %1 is its size in MB</extracomment>
-        <translation>Elle fait %1 Mo ; une rediffusion fait au plus 4 Mo.</translation>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; (message box; wraps). %1 is the system&apos;s reason</extracomment>
+        <translation>Impossible de la lire&#xa0;: %1.</translation>
     </message>
     <message>
         <source>It is not a Skerrow replay: it is not text.</source>
-        <extracomment>Why a replay cannot be played</extracomment>
-        <translation>Ce n’est pas une rediffusion de Skerrow : ce n’est pas du texte.</translation>
-    </message>
-    <message>
-        <source>It is not a Skerrow replay: line 1 does not say so.</source>
-        <extracomment>Why a replay cannot be played</extracomment>
-        <translation>Ce n’est pas une rediffusion de Skerrow : la ligne 1 ne le dit pas.</translation>
+        <extracomment>Why a replay cannot be played (message box; wraps)</extracomment>
+        <translation>Ce n’est pas une rediffusion de Skerrow&#xa0;: ce n’est pas du texte.</translation>
     </message>
     <message>
         <source>It was made by Skerrow %1, a newer version than this one (%2).</source>
-        <extracomment>Why a replay cannot be played; %1 and %2 are version numbers</extracomment>
+        <extracomment>Why a replay cannot be played (message box; wraps); %1 and %2 are version numbers</extracomment>
         <translation>Elle a été créée par Skerrow %1, une version plus récente que celle-ci (%2).</translation>
     </message>
     <message>
-        <source>It is cut short: it stops at line %1, before its end.</source>
-        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
-        <translation>Elle est tronquée : elle s’arrête à la ligne %1, avant sa fin.</translation>
-    </message>
-    <message>
         <source>Line %1: %2.</source>
-        <extracomment>Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)</extracomment>
-        <translation>Ligne %1 : %2.</translation>
+        <extracomment>Why a replay cannot be played (message box; wraps); %1 is a line number, %2 what is wrong there (in English)</extracomment>
+        <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&amp;Watch Last Round</source>
-        <extracomment>Game menu item: plays the last round again in the window</extracomment>
+        <extracomment>Game menu item: plays the last round again in the window; the menu widens with its text</extracomment>
         <translation>&amp;Revoir la dernière partie</translation>
     </message>
     <message>
         <source>Watch a &amp;Replay...</source>
-        <extracomment>Game menu item: opens a file dialog to choose a replay to watch</extracomment>
-        <translation>Revoir une re&amp;diffusion...</translation>
+        <extracomment>Game menu item: opens a file dialog to choose a replay to watch; the menu widens with its text</extracomment>
+        <translation>Regarder une re&amp;diffusion...</translation>
     </message>
     <message>
         <source>There is no round to watch yet: every round you play is kept until the next one.</source>
-        <extracomment>Message box of Watch Last Round before any round was kept</extracomment>
-        <translation>Il n’y a pas encore de partie à revoir : chaque partie jouée est gardée jusqu’à la suivante.</translation>
+        <extracomment>Message box of Watch Last Round before any round was kept; wraps</extracomment>
+        <translation>Il n’y a pas encore de partie à revoir&#xa0;: chaque partie jouée est gardée jusqu’à la suivante.</translation>
     </message>
     <message>
         <source>Watch a Replay</source>
-        <extracomment>Title of the file dialog of Watch a Replay</extracomment>
-        <translation>Revoir une rediffusion</translation>
+        <extracomment>Title of the desktop&apos;s file dialog of Watch a Replay, a window of 500 px or more: room to spare</extracomment>
+        <translation>Regarder une rediffusion</translation>
     </message>
     <message>
         <source>Replays (*.sim);;All files (*)</source>
-        <extracomment>File type filter of the Watch a Replay dialog; keep the patterns</extracomment>
+        <extracomment>File type filter of the Watch a Replay dialog; the list widens with its text. Keep the patterns</extracomment>
         <translation>Rediffusions (*.sim);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The replay %1 cannot be played.
 
 %2</source>
-        <extracomment>Message box when a replay is refused; %1 is the file name, %2 why</extracomment>
+        <extracomment>Message box when a replay is refused; wraps. %1 is the file name, %2 why</extracomment>
         <translation>La rediffusion %1 ne peut pas être lue.
 
 %2</translation>
     </message>
     <message>
-        <source>Replay ended: press any key to go back to the game</source>
-        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end</extracomment>
-        <translation>Rediffusion terminée : appuyez sur une touche pour revenir au jeu</translation>
+        <source>Replay over: press any key to go back</source>
+        <extracomment>Status line in the menu bar&apos;s place when a replay has played to its end; one line in the desktop&apos;s font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short</extracomment>
+        <translation>Rediffusion finie&#xa0;: appuyez sur une touche</translation>
     </message>
     <message>
-        <source>Replay paused: F3 goes on, any other key goes back to the game</source>
-        <extracomment>Status line in the menu bar&apos;s place while a replay is paused</extracomment>
-        <translation>Rediffusion en pause : F3 la relance, toute autre touche revient au jeu</translation>
+        <source>Replay paused: F3 resumes, other keys end it</source>
+        <extracomment>Status line in the menu bar&apos;s place while a replay is paused; one line in the desktop&apos;s font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short</extracomment>
+        <translation>En pause&#xa0;: F3 reprend, autre touche&#xa0;: quitter</translation>
     </message>
     <message>
-        <source>Replay: F3 pauses, any other key goes back to the game</source>
-        <extracomment>Status line in the menu bar&apos;s place while a replay plays</extracomment>
-        <translation>Rediffusion : F3 met en pause, toute autre touche revient au jeu</translation>
+        <source>Replay: F3 pauses, other keys end it</source>
+        <extracomment>Status line in the menu bar&apos;s place while a replay plays; one line in the desktop&apos;s font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short</extracomment>
+        <translation>Rediffusion&#xa0;: F3 pause, autre touche&#xa0;: quitter</translation>
+    </message>
+    <message>
+        <source>It is %1 MB; a replay may be at most 4 MB.</source>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; (message box; wraps). %1 is its size in MB</extracomment>
+        <translation>Elle fait %1&#xa0;Mo&#x202f;; une rediffusion peut faire au plus 4&#xa0;Mo.</translation>
+    </message>
+    <message>
+        <source>It is not a Skerrow replay: its first line is not ‘# Skerrow 2 replay’.</source>
+        <extracomment>Why a replay cannot be played (message box; wraps). Keep the quoted line as it is, in your language&apos;s quotes</extracomment>
+        <translation>Ce n’est pas une rediffusion de Skerrow&#xa0;: sa première ligne n’est pas «&#xa0;# Skerrow 2 replay&#xa0;».</translation>
+    </message>
+    <message>
+        <source>It is damaged: its version line does not hold a version number.</source>
+        <extracomment>Why a replay cannot be played (message box; wraps)</extracomment>
+        <translation>Elle est endommagée&#xa0;: sa ligne de version ne contient pas de numéro de version.</translation>
+    </message>
+    <message>
+        <source>It is incomplete: it stops at line %1.</source>
+        <extracomment>Why a replay cannot be played (message box; wraps); %1 is a line number</extracomment>
+        <translation>Elle est incomplète&#xa0;: elle s’arrête à la ligne %1.</translation>
     </message>
     <message>
         <source>It is not a Skerrow replay: it is not a file.</source>
-        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; in a message box that wraps: a folder, a named pipe or a device was chosen</extracomment>
+        <extracomment>Why a replay cannot be played, under &quot;The replay FILE cannot be played.&quot; (message box; wraps): a folder, a named pipe or a device was chosen</extracomment>
         <translation>Ce n’est pas une rediffusion de Skerrow : ce n’est pas un fichier.</translation>
     </message>
 </context>

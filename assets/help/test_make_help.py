@@ -59,8 +59,13 @@ class BuiltPage(unittest.TestCase):
         self.assertEqual(kinds[10:13], ["rocket_folding", "rocket_ignition", "rocket_rising"])
         for lang, (template, _) in make_help.languages().items():
             text = self.text if lang == "en" else make_help.build(template, lang=lang).decode("utf-8")
+            # Each card by the picture its template names: two pictures drawn alike would
+            # let one card stand in for a missing one if the page's bytes were asked.
+            with open(template, encoding="utf-8") as f:
+                named = set(make_help.PLACEHOLDER.findall(f.read()))
             for name in kinds + ["icon32", "funnel"]:
                 with self.subTest(lang=lang, picture=name):
+                    self.assertIn(name, named, f"{os.path.basename(template)} has no card for {name}")
                     self.assertIn(make_help.data_uri(name), text)
         self.assertIn("image-rendering: pixelated", self.text)
         self.assertIn("<title>Skerrow 2 — How to Play</title>", self.text)

@@ -23,20 +23,20 @@ constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "sync", "nograb", 
 struct Options {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            //: skerrow --help
+                            //: skerrow --help, one option's line; the terminal wraps it
                             QCoreApplication::translate("CommandLine", "Show this help and quit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               //: skerrow --help
+                               //: skerrow --help, one option's line; the terminal wraps it
                                QCoreApplication::translate("CommandLine", "Show the version and quit.")};
     QCommandLineOption scale{QStringLiteral("scale"),
-                             //: skerrow --help; N is the option's value name, keep it. The size chosen in the Options menu stays stored.
+                             //: skerrow --help, one option's line; the terminal wraps it. N is the option's value name, keep it. The size chosen in the Options menu stays stored.
                              QCoreApplication::translate("CommandLine",
                                                          "Draw the game N times as large (1 to 4) for this run only."),
                              QStringLiteral("N")};
 
     Options()
     {
-        //: skerrow --help: the description under the usage line
+        //: skerrow --help: the description under the usage line; the terminal wraps it
         parser.setApplicationDescription(QCoreApplication::translate(
             "CommandLine", "Skerrow 2: catch the parachuting pigs with your vacuum funnel."));
         // Qt's options are single words after one dash ("-platform"), not bundles of
@@ -72,7 +72,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = Action::Error;
-        //: Error on the terminal for a word that is not an option
+        //: Error on the terminal for a word that is not an option; the terminal wraps it
         result.error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
                            .arg(parser.positionalArguments().first());
         return result;
@@ -91,7 +91,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     result.scale = parser.value(options.scale).toInt(&ok);
     if (!ok || result.scale < 1 || result.scale > 4) {
         result.action = Action::Error;
-        //: Error on the terminal; keep the option's name
+        //: Error on the terminal; the terminal wraps it. Keep the option's name
         result.error = QCoreApplication::translate("CommandLine",
                                                    "--scale takes a whole number from 1 to 4.");
     }
@@ -102,7 +102,7 @@ QString CommandLine::helpText()
 {
     Options options;
     return options.parser.helpText()
-           //: skerrow --help, the last lines; keep the option names and the line breaks
+           //: skerrow --help, the last lines; the terminal wraps them. Keep the option names and the line breaks
            + QCoreApplication::translate("CommandLine",
                                          "\nQt's standard options, such as -platform, -display, -style "
                                          "and -reverse, are accepted too.\n");

@@ -137,9 +137,9 @@ ReplayPlayer::ReplayPlayer(MainWindow &window, Program &game, SoundOutput &sound
     : window_(window), game_(game), sound_(sound), messages_(messages), folder_(std::move(folder)),
       lastRound_(std::move(lastRound))
 {
-    //: Game menu item: plays the last round again in the window
+    //: Game menu item: plays the last round again in the window; the menu widens with its text
     watchLast_ = new QAction(QCoreApplication::translate("ReplayPlayer", "&Watch Last Round"), &window_);
-    //: Game menu item: opens a file dialog to choose a replay to watch
+    //: Game menu item: opens a file dialog to choose a replay to watch; the menu widens with its text
     watchFile_ = new QAction(QCoreApplication::translate("ReplayPlayer", "Watch a &Replay..."), &window_);
     connect(watchLast_, &QAction::triggered, this, &ReplayPlayer::watchLastRound);
     connect(watchFile_, &QAction::triggered, this, &ReplayPlayer::watchChosenFile);
@@ -163,7 +163,7 @@ void ReplayPlayer::watchLastRound()
 {
     if (!QFileInfo::exists(lastRound_)) {
         messages_.show(
-            //: Message box of Watch Last Round before any round was kept
+            //: Message box of Watch Last Round before any round was kept; wraps
             QCoreApplication::translate("ReplayPlayer", "There is no round to watch yet: every round you play is kept until the next one."),
             MsgIcon::Information, MsgButtons::Ok);
         return;
@@ -175,9 +175,9 @@ void ReplayPlayer::watchChosenFile()
 {
     QDir().mkpath(folder_);
     const QString path = QFileDialog::getOpenFileName(
-        //: Title of the file dialog of Watch a Replay
+        //: Title of the desktop's file dialog of Watch a Replay, a window of 500 px or more: room to spare
         &window_, QCoreApplication::translate("ReplayPlayer", "Watch a Replay"), folder_,
-        //: File type filter of the Watch a Replay dialog; keep the patterns
+        //: File type filter of the Watch a Replay dialog; the list widens with its text. Keep the patterns
         QCoreApplication::translate("ReplayPlayer", "Replays (*.sim);;All files (*)"));
     if (!path.isEmpty())
         watch(path);
@@ -187,7 +187,7 @@ void ReplayPlayer::refuse(const QString &path, const QString &problem)
 {
     // The desktop's own boxes show plain text: file names and the file's text are never markup.
     messages_.show(
-        //: Message box when a replay is refused; %1 is the file name, %2 why
+        //: Message box when a replay is refused; wraps. %1 is the file name, %2 why
         QCoreApplication::translate("ReplayPlayer", "The replay %1 cannot be played.\n\n%2").arg(QFileInfo(path).fileName(), problem),
         MsgIcon::Exclamation, MsgButtons::Ok);
 }
@@ -233,6 +233,7 @@ void ReplayPlayer::watch(const QString &path)
     // game): the window keeps its size. A status bar of the window's own would add its
     // height below the field.
     status_ = new QStatusBar(&window_);
+    status_->setObjectName(QStringLiteral("replayStatus"));
     status_->setSizeGripEnabled(false);
     status_->setAutoFillBackground(true);
     placeStatus();
@@ -300,14 +301,14 @@ void ReplayPlayer::showStatus()
 {
     QString text;
     if (finished_)
-        //: Status line in the menu bar's place when a replay has played to its end
-        text = QCoreApplication::translate("ReplayPlayer", "Replay ended: press any key to go back to the game");
+        //: Status line in the menu bar's place when a replay has played to its end; one line in the desktop's font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short
+        text = QCoreApplication::translate("ReplayPlayer", "Replay over: press any key to go back");
     else if (paused_)
-        //: Status line in the menu bar's place while a replay is paused
-        text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 goes on, any other key goes back to the game");
+        //: Status line in the menu bar's place while a replay is paused; one line in the desktop's font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short
+        text = QCoreApplication::translate("ReplayPlayer", "Replay paused: F3 resumes, other keys end it");
     else
-        //: Status line in the menu bar's place while a replay plays
-        text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, any other key goes back to the game");
+        //: Status line in the menu bar's place while a replay plays; one line in the desktop's font, about 300 px at 1× (10 pt) and cut, not wrapped: keep it short
+        text = QCoreApplication::translate("ReplayPlayer", "Replay: F3 pauses, other keys end it");
     status_->showMessage(text);
     status_->show();
 }

@@ -22,7 +22,7 @@ int answerOnTerminal(const CommandLine &command)
     switch (command.action) {
     case CommandLine::Action::Error:
         std::fprintf(stderr, "skerrow: %s\n%s\n", qPrintable(command.error),
-                     //: On the terminal after a mistake in the command line; keep the command
+                     //: On the terminal after a mistake in the command line; the terminal wraps it. Keep the command
                      qPrintable(QCoreApplication::translate("CommandLine", "Try 'skerrow --help'.")));
         return 2;
     case CommandLine::Action::Help:

@@ -91,7 +91,7 @@ void FrmMain::buildMenuBar()
     mnuHowtoPlay.shortcut = QStringLiteral("F1");
     mnuFullScreen.shortcut = QStringLiteral("Alt+Return");
     for (int i = mnuSize.lBound(); i <= mnuSize.uBound(); ++i)
-        //: Size submenu item: the game drawn %1 times as large (1 to 4); '&' before the digit
+        //: Size submenu item: the game drawn %1 times as large (1 to 4); '&' before the digit. The menu widens with its text
         mnuSize(i).caption = tr("&%1 ×").arg(i);
     for (int i = mnuStartingLevel.lBound(); i <= mnuStartingLevel.uBound(); ++i)
         mnuStartingLevel(i).caption = QString::number(i);
@@ -103,18 +103,18 @@ void FrmMain::buildMenuBar()
     }
 
     const QString bar = QStringLiteral("-");
-    //: Menu
+    //: Menu bar title; the menu bar widens with its text
     menuBar_.push_back(node("mnuGame", mnuGame, tr("&Game"), {}, {
-        //: Game menu item, F2
+        //: Game menu item, F2; the menu widens with its text
         node("mnuNewGame", mnuNewGame, tr("&New Game"), [this] { NewGame(); }),
-        //: Game menu item, F3; checked while a round is paused
+        //: Game menu item, F3; checked while a round is paused. The menu widens with its text
         node("mnuPause", mnuPause, tr("&Pause"), [this] { PauseCommand(); }),
         node("mnuBar10", mnuBar10, bar),
-        //: Game menu item: opens the table of the five best scores
+        //: Game menu item: opens the table of the five best scores; the menu widens with its text
         node("mnuHallFame", mnuHallFame, tr("&Hall of Fame..."),
              [this] { mnuHallFame_Click(program.hallOfFame); }),
         node("mnuBar3", mnuBar3, bar),
-        //: Game menu item: quits the game
+        //: Game menu item: quits the game; the menu widens with its text
         node("mnuExit", mnuExit, tr("E&xit"), [this] { ExitCommand(); }),
     }));
 
@@ -124,19 +124,19 @@ void FrmMain::buildMenuBar()
             options.push_back(node(option.separatorName, this->*option.separatorBefore, bar));
         options.push_back(optionNode(option));
     }
-    //: Menu
+    //: Menu bar title; the menu bar widens with its text
     menuBar_.push_back(node("mnuOptions", mnuOptions, tr("&Options"), {}, std::move(options)));
 
-    //: Menu
+    //: Menu bar title; the menu bar widens with its text
     menuBar_.push_back(node("mnuHelp", mnuHelp, tr("&Help"), {}, {
-        //: Help menu item, F1: opens the help page
+        //: Help menu item, F1: opens the help page; the menu widens with its text
         node("mnuHowtoPlay", mnuHowtoPlay, tr("&How to Play"),
              [this] { mnuHowtoPlay_Click(platform); }),
         node("mnuHelpBar0", mnuHelpBar0, bar),
-        //: Help menu item; %1 is the home page's host name
+        //: Help menu item; %1 is the home page's host name. The menu widens with its text
         node("mnuWeb", mnuWeb, tr("&Visit %1").arg(kHomePageHost),
              [this] { mnuWeb_Click(platform); }),
-        //: Help menu item: opens the About box
+        //: Help menu item: opens the About box; the menu widens with its text
         node("mnuAbout", mnuAbout, tr("&About Skerrow..."),
              [this] { mnuAbout_Click(platform, program.frmAbout); }),
     }));

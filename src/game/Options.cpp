@@ -29,7 +29,7 @@ void bossKeyChosen(FrmMain &form, int index)
     QString key = form.mnuBossKey(index).caption;
     key.remove(u'&');
     form.platform.messages.show(
-        //: Message box after a boss key is chosen. %1 is the key's name as in the menu without its '&' (Shift, Letter B, F11).
+        //: Message box after a boss key is chosen; wraps. %1 is the key's name as in the menu without its '&' (Shift, Letter B, F11).
         FrmMain::tr("The %1 key has now been set up as the 'boss key'. When you are supposed "
                     "to be working and your boss walks into the room, simply press this key "
                     "and the game will quickly be minimised.")
@@ -72,7 +72,7 @@ const Option kOptionRows[] = {
      .key = "Granny Mode",
      .menuName = "mnuGrannyMode",
      .item = &FrmMain::mnuGrannyMode,
-     //: Options menu item: the game at half speed
+     //: Options menu item: the game at half speed; the menu widens with its text
      .caption = QT_TRANSLATE_NOOP("FrmMain", "&Granny Mode"),
      .defaultOn = false,
      // The interval changes at once, also in the middle of a round.
@@ -81,7 +81,7 @@ const Option kOptionRows[] = {
      .key = "Starting Level",
      .menuName = "mnuStartingLevel",
      .item = &FrmMain::mnuStartingLevelRoot,
-     //: Options submenu: the level (1 to 10) a new round starts at
+     //: Options submenu: the level (1 to 10) a new round starts at; the menu widens with its text
      .caption = QT_TRANSLATE_NOOP("FrmMain", "Starting &level"),
      .items = &FrmMain::mnuStartingLevel,
      .held = &ModSkerrow::intStartLevel,
@@ -93,7 +93,7 @@ const Option kOptionRows[] = {
      .key = "Sound",
      .menuName = "mnuSound",
      .item = &FrmMain::mnuSound,
-     //: Options menu item: sound on or off
+     //: Options menu item: sound on or off; the menu widens with its text
      .caption = QT_TRANSLATE_NOOP("FrmMain", "&Sound effects"),
      .separatorBefore = &FrmMain::mnuBar15,
      .separatorName = "mnuBar15",
@@ -102,7 +102,7 @@ const Option kOptionRows[] = {
      .key = "Vibration",
      .menuName = "mnuVibration",
      .item = &FrmMain::mnuVibration,
-     //: Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off
+     //: Options menu item: a gamepad rumbles when a life is lost and when the bomb goes off; the menu widens with its text
      .caption = QT_TRANSLATE_NOOP("FrmMain", "&Vibration"),
      .defaultOn = true},
     {.kind = Option::Kind::CheckMark,
@@ -118,7 +118,7 @@ const Option kOptionRows[] = {
      .key = "Boss Key",
      .menuName = "mnuBossKey",
      .item = &FrmMain::mnuBossKeyRoot,
-     //: Options submenu: a key that minimises the game at once when the boss walks in. The quotes are part of the joke.
+     //: Options submenu: a key that minimises the game at once when the boss walks in; the menu widens with its text. The quotes are part of the joke.
      .caption = QT_TRANSLATE_NOOP("FrmMain", "'&Boss Key'"),
      .separatorBefore = &FrmMain::mnuBar8,
      .separatorName = "mnuBar8",
@@ -133,7 +133,7 @@ const Option kOptionRows[] = {
      .key = "Size",
      .menuName = "mnuSize",
      .item = &FrmMain::mnuSizeRoot,
-     //: Options submenu: how large the game is drawn, 1 to 4 times its own size
+     //: Options submenu: how large the game is drawn, 1 to 4 times its own size; the menu widens with its text
      .caption = QT_TRANSLATE_NOOP("FrmMain", "Si&ze"),
      .separatorBefore = &FrmMain::mnuBar20,
      .separatorName = "mnuBar20",
@@ -149,7 +149,7 @@ const Option kOptionRows[] = {
      .key = "Full Screen",
      .menuName = "mnuFullScreen",
      .item = &FrmMain::mnuFullScreen,
-     //: Options menu item, Alt+Return: the game fills the screen; checked while it does
+     //: Options menu item: the game fills the screen; checked while it does. Shortcut Alt+Return (the main Enter key), shown by Qt beside the item in its own words. The menu widens with its text
      .caption = QT_TRANSLATE_NOOP("FrmMain", "&Full screen"),
      .defaultOn = false,
      .apply = [](FrmMain &form) { form.platform.windows.setFullScreen(form.mnuFullScreen.checked); }},

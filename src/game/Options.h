@@ -23,13 +23,13 @@ struct BossKeyChoice {
     int keyCode;
 };
 inline constexpr std::array kBossKeys{
-    //: Boss key choice: no key
+    //: Boss key choice: no key; the menu widens with its text
     BossKeyChoice{QT_TRANSLATE_NOOP("FrmMain", "&None"), 0},
-    //: Boss key choice: either Shift key
+    //: Boss key choice: either Shift key; the menu widens with its text
     BossKeyChoice{QT_TRANSLATE_NOOP("FrmMain", "&Shift"), 16},
-    //: Boss key choice: the letter B key
+    //: Boss key choice: the letter B key; the menu widens with its text
     BossKeyChoice{QT_TRANSLATE_NOOP("FrmMain", "Letter &B"), 66},
-    //: Boss key choice: the F11 key
+    //: Boss key choice: the F11 key; the menu widens with its text
     BossKeyChoice{QT_TRANSLATE_NOOP("FrmMain", "&F11"), 122},
 };
 

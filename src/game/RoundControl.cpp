@@ -22,7 +22,7 @@ void FrmMain::NewGame()
         lblLevel.visible = true;
         shpResults.visible = true;
     } else {
-        //: Message box (Yes/No) when New Game is chosen during a round
+        //: Message box (Yes/No) when New Game is chosen during a round; wraps
         if (isRoundInProgress()
             && platform.messages.show(tr("Are you sure you want to start a new game?"),
                                       MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
@@ -145,7 +145,7 @@ void FrmMain::Form_QueryUnload(bool &cancel, int /*unloadMode*/)
     if (cmdPlay.visible)
         return;
     if (platform.messages.show(
-            //: Message box (Yes/No) when the window is closed during a round
+            //: Message box (Yes/No) when the window is closed during a round; wraps
             tr("Are you sure you want to quit while a game is in progress?"),
             MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No) {
         cancel = true;

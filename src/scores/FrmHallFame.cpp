@@ -38,7 +38,7 @@ FrmHallFame::FrmHallFame(HallOfFame &hallOfFame) : hallOfFame_(hallOfFame)
     cmdClear.caption = tr("Clear scores");
     cmdClear.enabled = false;
     Place(cmdOK, 3960, 2760, 1335, 375);
-    //: Hall of Fame button
+    //: Hall of Fame button, 89 px wide (11 px)
     cmdOK.caption = tr("OK");
 }
 
@@ -94,7 +94,7 @@ void FrmHallFame::cmdOK_Click()
 void FrmHallFame::cmdClear_Click()
 {
     if (hallOfFame_.platform.messages.show(
-            //: Message box (Yes/No) of the Clear scores button
+            //: Message box (Yes/No) of the Clear scores button; wraps
             tr("Are you sure that you want to clear the high score table?"),
             MsgIcon::Question, MsgButtons::YesNo) == MsgResult::No)
         return;

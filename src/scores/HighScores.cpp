@@ -207,7 +207,7 @@ void mnuHallFame_Click(HallOfFame &hallOfFame)
         showHallOfFame(hallOfFame);
     } else {
         hallOfFame.platform.messages.show(
-            //: Message box when the Hall of Fame is opened and no score is stored yet
+            //: Message box when the Hall of Fame is opened and no score is stored yet; wraps
             QCoreApplication::translate("FrmMain", "The high score table is currently empty."),
             MsgIcon::Information, MsgButtons::Ok);
     }

@@ -20,7 +20,7 @@ bool OpenDocument(Platform &platform, const QString &target)
 void ReportNotOpened(MessageBoxes &messages)
 {
     messages.show(
-        //: Message box when the help page or the home page cannot be opened
+        //: Message box when the help page or the home page cannot be opened; wraps
         QCoreApplication::translate("FrmMain", "Sorry, your web browser could not be loaded."),
         MsgIcon::Exclamation, MsgButtons::Ok);
 }

@@ -21,7 +21,7 @@ FrmAbout::FrmAbout()
     Place(lblWeb, 120, 2160, 1860, 195);
     lblWeb.caption = kHomePageHost;
     Place(cmdOK, 3480, 2040, 1455, 375);
-    //: About box button
+    //: About box button, 97 px wide (11 px)
     cmdOK.caption = tr("OK");
 }
 

@@ -12,11 +12,25 @@
 #include <QVersionNumber>
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace skerrow {
+
+namespace {
+
+QString TooLarge(qint64 bytes)
+{
+    // Rounded up: a file just over the limit must not read "4.0 MB".
+    const double tenths = std::ceil(double(bytes) * 10 / (1024 * 1024));
+    //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps). %1 is its size in MB
+    return QCoreApplication::translate("ReplayPlayer", "It is %1 MB; a replay may be at most 4 MB.")
+        .arg(QLocale().toString(tenths / 10, 'f', 1));
+}
+
+} // namespace
 
 ScriptLines::ScriptLines(const std::vector<std::string> &lines, long maxTicks)
     : lines_(lines), maxTicks_(maxTicks)
@@ -64,8 +78,7 @@ ReplayScript ReadReplay(const QString &path, const QString &programFolder)
 {
     ReplayScript script;
     const auto notAFile = [] {
-        //: Why a replay cannot be played, under "The replay FILE cannot be played." in a
-        //: message box that wraps: a folder, a named pipe or a device was chosen
+        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps): a folder, a named pipe or a device was chosen
         return QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not a file.");
     };
     // Only a regular file is read: a named pipe would hold the window until something
@@ -78,7 +91,7 @@ ReplayScript ReadReplay(const QString &path, const QString &programFolder)
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        //: Why a replay cannot be played, under "The replay FILE cannot be played."
+        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps). %1 is the system's reason
         script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(qt_error_string(errno));
         return script;
     }
@@ -91,9 +104,7 @@ ReplayScript ReadReplay(const QString &path, const QString &programFolder)
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (file.size() > kMaxReplayBytes) {
-        //: Why a replay cannot be played; %1 is its size in MB
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
-                           .arg(QLocale().toString(double(file.size()) / (1024 * 1024), 'f', 1));
+        script.error = TooLarge(file.size());
         return script;
     }
     // No more than a replay may hold, whatever the file grows to meanwhile.
@@ -104,14 +115,13 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
 {
     ReplayScript script;
     if (bytes.size() > kMaxReplayBytes) {
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB long; a replay is at most 4 MB.")
-                           .arg(QLocale().toString(double(bytes.size()) / (1024 * 1024), 'f', 1));
+        script.error = TooLarge(bytes.size());
         return script;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError() || bytes.contains('\0')) {
-        //: Why a replay cannot be played
+        //: Why a replay cannot be played (message box; wraps)
         script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not text.");
         return script;
     }
@@ -120,8 +130,8 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
     auto lineText = [&](std::size_t i) { return QString::fromStdString(script.lines[i]).trimmed(); };
 
     if (lineText(0) != QLatin1String("# Skerrow 2 replay")) {
-        //: Why a replay cannot be played
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: line 1 does not say so.");
+        //: Why a replay cannot be played (message box; wraps). Keep the quoted line as it is, in your language's quotes
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: its first line is not ‘# Skerrow 2 replay’.");
         return script;
     }
     for (std::size_t i = 1; i < script.lines.size() && lineText(i).startsWith(u'#'); ++i) {
@@ -130,8 +140,13 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
             continue;
         const QString made = line.mid(11);
         const QVersionNumber version = QVersionNumber::fromString(made);
-        if (version.isNull() || version > QVersionNumber::fromString(QLatin1String(kVersion))) {
-            //: Why a replay cannot be played; %1 and %2 are version numbers
+        if (version.isNull()) {
+            //: Why a replay cannot be played (message box; wraps)
+            script.error = QCoreApplication::translate("ReplayPlayer", "It is damaged: its version line does not hold a version number.");
+            return script;
+        }
+        if (version > QVersionNumber::fromString(QLatin1String(kVersion))) {
+            //: Why a replay cannot be played (message box; wraps); %1 and %2 are version numbers
             script.error = QCoreApplication::translate("ReplayPlayer", "It was made by Skerrow %1, a newer version than this one (%2).")
                                .arg(made, QLatin1String(kVersion));
             return script;
@@ -141,8 +156,8 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
     while (last > 0 && lineText(last - 1).isEmpty())
         --last;
     if (last == 0 || lineText(last - 1) != QLatin1String("# end of replay")) {
-        //: Why a replay cannot be played; %1 is a line number
-        script.error = QCoreApplication::translate("ReplayPlayer", "It is cut short: it stops at line %1, before its end.").arg(last);
+        //: Why a replay cannot be played (message box; wraps); %1 is a line number
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is incomplete: it stops at line %1.").arg(last);
         return script;
     }
 
@@ -157,7 +172,7 @@ ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, 
     try {
         check.run();
     } catch (const ScriptError &error) {
-        //: Why a replay cannot be played; %1 is a line number, %2 what is wrong there (in English)
+        //: Why a replay cannot be played (message box; wraps); %1 is a line number, %2 what is wrong there (in English)
         script.error = QCoreApplication::translate("ReplayPlayer", "Line %1: %2.").arg(lines.lineNumber()).arg(QString::fromUtf8(error.what()));
     } catch (const ScriptEnded &) {
         // It may end with a window of the program open.

@@ -1,13 +1,15 @@
 // The game in the player's language on the real desktop: the title, a round, the pause,
-// GAME OVER, the Hall of Fame, the About box and a message box drawn in that language,
-// with no text cut: every text the play field draws fits its box, and every label and
-// button of the windows Qt lays out fits its place by its own size hint.
+// GAME OVER, the Hall of Fame, the About box, a message box and a replay at 1 x drawn in
+// that language, with no text cut: every text the play field draws fits its box, every
+// label and button of the windows Qt lays out fits its place by its own size hint, and
+// each text of the replay's status bar fits the room the status bar draws a message in.
 //
 // Usage: language_test LANGUAGE [SCREENSHOT_FOLDER]
 //   LANGUAGE: the language the player's locale must give ("de", "pt_BR"; "en" for a
 //   language the game does not speak). The locale comes from the environment (LANGUAGE,
 //   LC_ALL, LC_MESSAGES, LANG), as for a player.
 #include "app/DesktopGame.h"
+#include "common/ProjectInfo.h"
 #include "common/modSkerrow.h"
 #include "game/FrmMain.h"
 #include "game/Program.h"
@@ -25,15 +27,20 @@
 #include <QMap>
 #include <QMenu>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSizeGrip>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -175,6 +182,48 @@ void checkAccessKeys(const QList<QAction *> &items, const QString &where)
     }
 }
 
+// The room QStatusBar draws a message in: its width less 6 pixels on the left and 12 on
+// the right, or up to the size grip where one shows. It clips the text, with no "...".
+void checkStatusFits(QStatusBar *bar, const QString &where)
+{
+    const QString text = bar->currentMessage();
+    int right = bar->width() - 12;
+    for (QSizeGrip *grip : bar->findChildren<QSizeGrip *>())
+        if (grip->isVisible())
+            right = std::min(right, grip->x());
+    const QFontMetrics metrics(bar->font());
+    const int room = right - 6;
+    check(bar->isVisible() && !text.isEmpty(), QStringLiteral("%1: no text in the status bar").arg(where));
+    std::printf("%s: %d of %d px: %s\n", qPrintable(where), int(metrics.horizontalAdvance(text)), room,
+                qPrintable(text));
+    check(metrics.horizontalAdvance(text) <= room && metrics.height() <= bar->height(),
+          QStringLiteral("%1: \"%2\" is cut in the status bar (%3 x %4 for %5 x %6 of room)")
+              .arg(where, text)
+              .arg(metrics.horizontalAdvance(text))
+              .arg(metrics.height())
+              .arg(room)
+              .arg(bar->height()));
+}
+
+// A short round to watch: Play, and a few ticks of the first level.
+QString writeReplay(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("short.sim"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QTextStream(&file) << "# Skerrow 2 replay\n# version: " << kVersion << "\n"
+                       << "seed 7\nstart\nclick cmdPlay\ntick 6\nkey 39\ntick 2\ndump\n# end of replay\n";
+    return path;
+}
+
+void pressKey(QWidget *window, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
 void storeTable(const QString &configHome)
 {
     QDir(configHome).mkpath(QStringLiteral("Skerrow"));
@@ -210,8 +259,11 @@ int main(int argc, char *argv[])
     g_shots = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     QTemporaryDir configHome;
+    QTemporaryDir dataHome;
     QTemporaryDir handler;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    // The rounds played here are kept as replays: in a folder of the test's own.
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     storeTable(configHome.path());
     const QString opened = standInOpener(handler);
 
@@ -358,6 +410,49 @@ int main(int argc, char *argv[])
             message->button(QMessageBox::Ok)->click();
         });
         form.clickMenu(QStringLiteral("mnuBossKey"), 2);
+
+        // A replay at 1 x, the size where its status line (in the menu bar's place) is narrowest:
+        // playing, paused (F3) and played to its end, each state's text within the room.
+        check(window.windowScale() == 1, QStringLiteral("the replay is not watched at 1 x"));
+        // The replay's status line stands in the menu bar's place while it plays.
+        const auto replayStatus = [&window] {
+            return window.findChild<QStatusBar *>(QStringLiteral("replayStatus"));
+        };
+        auto *steps = new QTimer(&app);
+        QObject::connect(steps, &QTimer::timeout, &app, [&window, replayStatus, steps, shown = QStringList(),
+                                                          waited = 0]() mutable {
+            QStatusBar *bar = replayStatus();
+            const QString text = bar && bar->isVisible() ? bar->currentMessage() : QString();
+            const bool timedOut = (waited += 50) > 30000;
+            if (!timedOut && (text.isEmpty() || shown.contains(text)))
+                return;  // the next state's text is not there yet
+            if (timedOut) {
+                fail(QStringLiteral("the replay showed %1 status texts of 3: %2")
+                         .arg(shown.size())
+                         .arg(shown.join(QStringLiteral(" | "))));
+            } else {
+                static const char *const states[] = {"playing", "paused", "ended"};
+                const QString state = QLatin1String(states[shown.size()]);
+                shown.append(text);
+                checkStatusFits(bar, QStringLiteral("replay ") + state);
+                shoot(&window, QStringLiteral("replay-") + state);
+                waited = 0;
+                // F3 pauses the replay, F3 again lets it play to its end; then any key
+                // goes back to the game.
+                if (shown.size() < 3) {
+                    pressKey(&window, Qt::Key_F3);
+                    return;
+                }
+            }
+            steps->stop();
+            steps->deleteLater();
+            pressKey(&window, Qt::Key_Escape);
+        });
+        steps->start(50);
+        const QTemporaryDir replays;
+        game.player().watch(writeReplay(replays));
+        check(!replayStatus() && !window.statusBar()->isVisible(),
+              QStringLiteral("the replay's status line stays after the replay"));
 
         // F1: the help page in the same language, English where there is none.
         form.clickMenu(QStringLiteral("mnuHowtoPlay"));

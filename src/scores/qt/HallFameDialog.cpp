@@ -49,7 +49,7 @@ constexpr int kNameGap = 6;
 HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner, int scale)
     : ModalDialog(form, host, owner, scale), form_(form)
 {
-    //: Window title of the Hall of Fame dialog
+    //: Window title of the Hall of Fame dialog, 360 px wide at 1× less the window buttons; the window manager cuts a longer title
     setWindowTitle(FrmHallFame::tr("Skerrow Hall of Fame"));
     setClientSize(FrmHallFame::kClientWidth, FrmHallFame::kClientHeight);
 
@@ -134,7 +134,7 @@ void HallFameDialog::sync()
     ReplayShelf *shelf = host().replayShelf();
     for (int row = 1; row <= kHighScoreRows; ++row) {
         const bool watchable = shelf && !form_.isEntryMode() && shelf->hasReplay(row);
-        //: Tooltip on a Hall of Fame row whose round was kept as a replay
+        //: Tooltip on a Hall of Fame row whose round was kept as a replay; the tooltip widens with its text
         const QString tip = watchable ? FrmHallFame::tr("Double-click to watch this round again")
                                       : QString();
         lblName_[row - 1]->setToolTip(tip);

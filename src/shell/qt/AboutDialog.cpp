@@ -12,7 +12,7 @@ namespace skerrow {
 AboutDialog::AboutDialog(FrmAbout &form, ViewHost &host, QWidget *owner, int scale)
     : ModalDialog(form, host, owner, scale), form_(form)
 {
-    //: Window title of the About box
+    //: Window title of the About box, 337 px wide at 1× less the window buttons; the window manager cuts a longer title
     setWindowTitle(FrmAbout::tr("About Skerrow"));
     setClientSize(FrmAbout::kClientWidth, FrmAbout::kClientHeight);
     addIcon(form.imgSkerrowIcon);
