@@ -103,6 +103,7 @@ SCREEN_TEXTS = [
     ("FrmMain", "Starting &level", None), ("FrmMain", "&Sound effects", None),
     ("FrmMain", "'&Boss Key'", None), ("FrmMain", "Letter &B", None),
     ("FrmMain", "&Help", None), ("FrmMain", "&How to Play", None),
+    ("FrmMain", "&Keys...", None),
     ("FrmHallFame", "Clear scores", None),
 ]
 
