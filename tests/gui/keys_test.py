@@ -72,18 +72,23 @@ def steer_and_restore(build_bin, config_home):
 
         game.keys("space")
         wait_for("the round to start", lambda: hose_shown(100))
-        assert not hose_shown(132), "the funnel starts at 4"
-        game.keys("d")
-        wait_for("D to move the funnel right", lambda: hose_shown(132))
-        game.keys("Right")
+        # Three steps left with A: segment 3 (x 96..127) goes, the funnel stands at x 32.
+        game.keys("a", "a", "a")
+        wait_for("A to move the funnel left", lambda: not hose_shown(100))
+        assert hose_shown(4), "segment 0 is still left of the funnel"
+        # The Left arrow steers no more: segment 0 stays.
+        game.keys("Left")
         time.sleep(0.5)
-        assert not hose_shown(164), "the Right arrow still steers"
-        game.keys("a")
-        wait_for("A to move the funnel left", lambda: not hose_shown(132))
+        assert hose_shown(4), "the Left arrow still steers"
+        game.keys("d", "d", "d")
+        wait_for("D to move the funnel right", lambda: hose_shown(100))
         print("keys test: after a restart D and A steer the funnel and the arrows do not")
 
         open_keys(game)
-        game.keys("alt+r", "Return")
+        # A button's access key clicks it a moment later, as it draws the press.
+        game.keys("alt+r")
+        time.sleep(0.5)
+        game.keys("Return")
         wait_for("the dialog to close", lambda: not game.find_dialog(KEYS))
     finally:
         print(game.stop(), end="")

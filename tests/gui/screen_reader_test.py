@@ -56,7 +56,13 @@ class Bus:
 
     def _heard(self, event):
         try:
-            text = event.any_data if isinstance(event.any_data, str) else ""
+            # The new text travels with a property change; read at once, it is the same.
+            text = event.any_data
+            if hasattr(text, "get_value"):
+                text = text.get_value()
+            if not isinstance(text, str) or not text:
+                text = (event.source.get_description() if event.type.endswith("description")
+                        else event.source.get_name()) or ""
             self.events.append((event.type, event.source.get_role_name(), text))
         except Exception:  # a source gone before its event is read
             pass
@@ -69,7 +75,12 @@ class Bus:
         def pumped():
             self.pump()
             return predicate()
-        return wait_for(what, pumped, timeout)
+        try:
+            return wait_for(what, pumped, timeout)
+        except AssertionError as e:
+            field = [e for e in self.events if e[1] == "canvas"]
+            heard = "\n  ".join(map(str, (field or self.events)[-30:]))
+            raise AssertionError(f"{e}; the last events heard:\n  {heard}") from None
 
     def application(self, pid):
         desktop = self.Atspi.get_desktop(0)
@@ -138,18 +149,23 @@ def check_window_and_menus(bus, app):
     print(f"menus: {', '.join(described(m) for m in menus)}")
     assert names == ["Game", "Options", "Help"], names
     options = menus[1]
-    items = [i for i in walk(options) if i[1] >= 1]
-    listed = [(n.get_role_name(), n.get_name()) for n, d in items if d <= 2 and n.get_role_name() != "separator"]
-    print("Options items: " + "; ".join(f"{role} {name!r}" for role, name in listed))
-    for role, name in [("check menu item", "Granny Mode"), ("menu", "Starting level"),
-                       ("check menu item", "Sound effects"), ("check menu item", "Vibration"),
-                       ("menu", "'Boss Key'"), ("menu", "Size"), ("check menu item", "Full screen"),
-                       ("menu item", "Keys...")]:
-        assert (role, name) in listed, f"{role} {name!r} not among the Options items: {listed}"
-    game_menu = [(n.get_role_name(), n.get_name()) for n, d in walk(menus[0]) if d == 1 or d == 2]
-    assert ("menu item", "New Game") in game_menu, game_menu
-    # The Pause item is a check item (checked while paused).
-    assert ("check menu item", "Pause") in game_menu, game_menu
+    popup = children(options)[0]
+    print(f"Options menu: {described(options)}, its popup {described(popup)}")
+    assert (popup.get_role_name(), popup.get_name()) == ("popup menu", "Options"), described(popup)
+    checked = bus.Atspi.StateType.CHECKED
+    listed = [(n.get_role_name(), n.get_name(), n.get_state_set().contains(checked))
+              for n in children(popup) if n.get_role_name() != "separator"]
+    print("Options items: " + "; ".join(f"{role} {name!r}{' (checked)' if c else ''}"
+                                      for role, name, c in listed))
+    # Qt gives every item, a submenu's too, the role menu item; a fresh start has Sound
+    # effects and Vibration on, and the reader hears so.
+    assert listed == [("menu item", "Granny Mode", False), ("menu item", "Starting level", False),
+                      ("menu item", "Sound effects", True), ("menu item", "Vibration", True),
+                      ("menu item", "'Boss Key'", False), ("menu item", "Size", False),
+                      ("menu item", "Full screen", False), ("menu item", "Keys...", False)], listed
+    game_items = [n.get_name() for n in children(children(menus[0])[0]) if n.get_role_name() == "menu item"]
+    print(f"Game items: {game_items}")
+    assert game_items[:2] == ["New Game", "Pause"], game_items
 
 
 def check_field_on_title(bus, app):

@@ -107,6 +107,8 @@ void MainWindow::buildMenus()
                                       ? menuBar()->addMenu(node.item->caption)
                                       : static_cast<QMenu *>(parent)->addMenu(node.item->caption);
                     menuActions_.push_back({menu->menuAction(), node.item});
+                    // The open menu itself is named too, for a screen reader.
+                    menu->setAccessibleName(QString(node.item->caption).remove(u'&'));
                     add(menu, node.children);
                     continue;
                 }
