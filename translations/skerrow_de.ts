@@ -136,6 +136,11 @@ Bitte gib deinen Namen ein:</translation>
         <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)</extracomment>
         <translation>Dein Name für Platz %1</translation>
     </message>
+    <message>
+        <source>Place %1: score %2</source>
+        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score</extracomment>
+        <translation>Platz %1: %2 Punkte</translation>
+    </message>
 </context>
 <context>
     <name>FrmKeys</name>

@@ -136,6 +136,11 @@ Saisissez votre nom&#xa0;:</translation>
         <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)</extracomment>
         <translation>Votre nom pour la place %1</translation>
     </message>
+    <message>
+        <source>Place %1: score %2</source>
+        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score</extracomment>
+        <translation>Place %1&#xa0;: %2 points</translation>
+    </message>
 </context>
 <context>
     <name>FrmKeys</name>

@@ -136,6 +136,11 @@ Scrivi il tuo nome:</translation>
         <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)</extracomment>
         <translation>Il tuo nome per il posto %1</translation>
     </message>
+    <message>
+        <source>Place %1: score %2</source>
+        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score</extracomment>
+        <translation>Posto %1: %2 punti</translation>
+    </message>
 </context>
 <context>
     <name>FrmKeys</name>

@@ -223,6 +223,8 @@ def check_hall_of_fame(bus, app, game):
     for expected in ("Place 1: Ann, score 100,000", "Place 2: Bob, score 50,000", "Place 4: empty",
                      "Place 5: empty"):
         assert expected in rows, f"{expected!r} not among {list(rows)}"
+    # The row being entered names its score; the name box beside it says it is for place 3.
+    assert any(re.fullmatch(r"Place 3: score [1-9][0-9,]*", name) for name in rows), list(rows)
     box = find(dialog, "text")
     assert box, "no name box"
     print(f"name box: {described(box)}")

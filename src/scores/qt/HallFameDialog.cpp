@@ -124,11 +124,16 @@ void HallFameDialog::sync()
     // narrowly it is drawn.
     for (int row = 1; row <= kHighScoreRows; ++row) {
         const QString &name = form_.lblName(row).caption;
-        const QString spoken = name.isEmpty()
-                                   //: Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)
-                                   ? FrmHallFame::tr("Place %1: empty").arg(row)
-                                   //: Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score
-                                   : FrmHallFame::tr("Place %1: %2, score %3").arg(row).arg(name, form_.lblHighScore(row).caption);
+        const QString &score = form_.lblHighScore(row).caption;
+        const QString spoken =
+            score.isEmpty()
+                //: Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)
+                ? FrmHallFame::tr("Place %1: empty").arg(row)
+            : name.isEmpty()
+                //: Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score
+                ? FrmHallFame::tr("Place %1: score %2").arg(row).arg(score)
+                //: Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score
+                : FrmHallFame::tr("Place %1: %2, score %3").arg(row).arg(name, score);
         if (lblPosition_[row - 1]->accessibleName() != spoken)
             lblPosition_[row - 1]->setAccessibleName(spoken);
         if (form_.txtEnterName.visible && form_.lblName(row).top == form_.txtEnterName.top)
