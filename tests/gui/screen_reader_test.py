@@ -134,6 +134,7 @@ def in_session(build_bin):
         play_to_game_over(bus, game, field)
         check_hall_of_fame(bus, app, game)
         check_pause(bus, game, field)
+        check_dialogs(bus, app, game)
     finally:
         print(game.stop(), end="")
     print("screen reader test: names and roles as above; a life lost and GAME OVER reached the bus")
@@ -249,6 +250,27 @@ def check_pause(bus, game, field):
     assert name == "Paused: level 1, score 0, lives 3", name
     bus.wait("Paused on the bus", lambda: bus.heard("object:property-change:accessible-description",
                                                     re.compile("^Paused$")))
+
+
+def check_dialogs(bus, app, game):
+    """The Keys dialog's buttons say which key they hold for what; the About box's texts
+    are labels a reader reads."""
+    game.keys("Escape")  # out of the pause's way: nothing
+    game.keys("alt+o", "k")
+    keys = bus.wait("the Keys dialog", lambda: find(app, "dialog", "Keys"))
+    buttons = [n.get_name() for n, _ in walk(keys) if n.get_role_name() == "push button"]
+    print(f"Keys dialog: {described(keys)}; buttons {buttons}")
+    for expected in ("Move left: Left", "Move right: Right", "Pause: F3", "New Game: F2",
+                     "Restore defaults", "OK", "Cancel"):
+        assert expected in buttons, f"{expected!r} not among {buttons}"
+    game.keys("Escape")
+    wait_for("the Keys dialog to close", lambda: not game.find_dialog("Keys"))
+    game.keys("alt+h", "a")
+    about = bus.wait("the About box", lambda: find(app, "dialog", "About Skerrow"))
+    labels = [n.get_name() for n, _ in walk(about) if n.get_role_name() == "label" and n.get_name()]
+    print(f"About box: {described(about)}; labels {labels}")
+    assert "Skerrow" in labels and any(name.startswith("Version") for name in labels), labels
+    game.keys("Return")
 
 
 if __name__ == "__main__":
