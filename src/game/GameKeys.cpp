@@ -1,5 +1,6 @@
 #include "game/GameKeys.h"
 
+#include "common/modSkerrow.h"
 #include "settings/Settings.h"
 
 namespace skerrow {
@@ -87,10 +88,13 @@ GameKeys ReadGameKeys(SettingsStore &store)
     }
     if (!anyStored)
         return keys;
-    // The boss key is no reason to refuse a stored set: it is tested first and wins, as it
-    // does over the arrows.
+    // Nor may a chosen key be the boss key, which is tested first and would leave that
+    // action without a key: the dialog refuses it, and a file edited by hand gets the
+    // defaults. (Over the design's arrows a stored boss key still wins, as it always did.)
+    const int bossKey = int(RoundHalfEven(ParseNumber(
+        ReadSetting(store, kOptionsSection, QStringLiteral("Boss Key"), false), 0, 0, 127)));
     for (int i = 0; i < kGameKeyCount; ++i)
-        if (RefuseKey(keys, GameKey(i), keys[std::size_t(i)], 0) != KeyRefusal::None)
+        if (RefuseKey(keys, GameKey(i), keys[std::size_t(i)], bossKey) != KeyRefusal::None)
             return kDefaultGameKeys;
     return keys;
 }

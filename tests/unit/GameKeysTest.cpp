@@ -47,6 +47,15 @@ TEST(GameKeys, AStoredSetIsTakenWholeOrNotAtAll)
         EXPECT_EQ(ReadGameKeys(fake.store), c.expected) << c.what;
     }
 
+    // A chosen key that is the boss key would leave its action without a key.
+    testing::FakePlatform boss;
+    for (std::size_t i = 0; i < kGameKeySettings.size(); ++i)
+        boss.store.put(QStringLiteral("Options"), QLatin1String(kGameKeySettings[i]),
+                       QString::number(GameKeys{66, 68, 80, 78}[i]));
+    EXPECT_EQ(ReadGameKeys(boss.store), (GameKeys{66, 68, 80, 78})) << "B, while no boss key";
+    boss.store.put(QStringLiteral("Options"), QStringLiteral("Boss Key"), QStringLiteral("66"));
+    EXPECT_EQ(ReadGameKeys(boss.store), kDefaultGameKeys) << "B, the boss key too";
+
     testing::FakePlatform failing;
     failing.store.put(QStringLiteral("Options"), QStringLiteral("Left Key"), QStringLiteral("65"));
     failing.store.setFailing(true);
