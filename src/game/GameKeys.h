@@ -41,8 +41,8 @@ enum class KeyRefusal {
 KeyRefusal RefuseKey(const GameKeys &keys, GameKey which, int code, int bossKey);
 
 // The stored keys; a stored set with anything wrong in it (a word, an unknown or reserved
-// code, two actions on one key) gives the defaults, all four: a partly used set could put
-// one key on two actions.
+// code, two actions on one key, the stored boss key) gives the defaults, all four: a partly
+// used set could put one key on two actions.
 GameKeys ReadGameKeys(SettingsStore &store);
 // False when the store failed.
 bool WriteGameKeys(SettingsStore &store, const GameKeys &keys);
