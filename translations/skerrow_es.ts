@@ -47,6 +47,15 @@ También se aceptan las opciones estándar de Qt, como -platform, -display, -sty
         <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it. N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
         <translation>Dibuja el juego N veces más grande (de 1 a 4) solo en esta ejecución.</translation>
     </message>
+    <message>
+        <source>
+Keys (Options › Keys... changes them):
+</source>
+        <extracomment>skerrow --help, a heading above the four keys in use; keep Options › Keys... as the menu names it</extracomment>
+        <translation>
+Teclas (Opciones › Teclas... las cambia):
+</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>
@@ -112,6 +121,104 @@ Escriba su nombre:</translation>
         <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay; the tooltip widens with its text</extracomment>
         <translation>Doble clic para volver a ver esta partida</translation>
     </message>
+    <message>
+        <source>Place %1: empty</source>
+        <extracomment>Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)</extracomment>
+        <translation>Puesto %1: vacío</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <extracomment>Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score</extracomment>
+        <translation>Puesto %1: %2, %3 puntos</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)</extracomment>
+        <translation>Su nombre para el puesto %1</translation>
+    </message>
+    <message>
+        <source>Place %1: score %2</source>
+        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score</extracomment>
+        <translation>Puesto %1: %2 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>FrmKeys</name>
+    <message>
+        <source>Move left</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px)</extracomment>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px)</extracomment>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px); the Game menu&apos;s Pause</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px); the Game menu&apos;s New Game</extracomment>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: choose another.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps, about 300 px): the key pressed has no use in the game</extracomment>
+        <translation>Esa tecla no se puede usar: elija otra.</translation>
+    </message>
+    <message>
+        <source>%1 is kept for the menus, buttons and help: choose another key.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps): Tab, Return, Esc, Space, F1, Shift and the like. %1 is the key&apos;s name.</extracomment>
+        <translation>%1 está reservada para los menús, los botones y la ayuda: elija otra tecla.</translation>
+    </message>
+    <message>
+        <source>%1 is the boss key: choose another key.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps). %1 is the key&apos;s name; the boss key is chosen in Options › &apos;Boss Key&apos;.</extracomment>
+        <translation>%1 es la tecla del jefe: elija otra tecla.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for %2: choose another key.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps). %1 is the key&apos;s name, %2 the action that has it (&quot;Move left&quot;, &quot;Pause&quot;, ...).</extracomment>
+        <translation>%1 ya es la tecla de «%2»: elija otra tecla.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Window title of the Keys dialog (Options › Keys...)</extracomment>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Click a button, then press the key you want for it.</source>
+        <extracomment>Keys dialog, the first line (wraps, about 300 px)</extracomment>
+        <translation>Haga clic en un botón y pulse después la tecla que desee para él.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Keys dialog&apos;s line that says why a key was refused</extracomment>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <extracomment>Keys dialog button: back to the arrows, F3 and F2</extracomment>
+        <translation>&amp;Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Keys dialog button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Keys dialog button</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <extracomment>Keys dialog: a key&apos;s button while it waits for the new key (about 110 px)</extracomment>
+        <translation>Pulse una tecla...</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -167,12 +274,12 @@ Escriba su nombre:</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <extracomment>Game menu item, F2; the menu widens with its text</extracomment>
+        <extracomment>Game menu item, F2 unless the player chose another key; the menu widens with its text</extracomment>
         <translation>Partida &amp;nueva</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <extracomment>Game menu item, F3; checked while a round is paused. The menu widens with its text</extracomment>
+        <extracomment>Game menu item, F3 unless the player chose another key; checked while a round is paused. The menu widens with its text</extracomment>
         <translation>&amp;Pausa</translation>
     </message>
     <message>
@@ -299,6 +406,50 @@ Escriba su nombre:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item: the game fills the screen; checked while it does. Shortcut Alt+Return (the main Enter key), shown by Qt beside the item in its own words. The menu widens with its text</extracomment>
         <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <extracomment>Options menu item: opens the dialog that chooses the keys for moving, Pause and New Game; the menu widens with its text</extracomment>
+        <translation>Te&amp;clas...</translation>
+    </message>
+    <message>
+        <source>Skerrow 2, title screen: Play Game starts a round</source>
+        <extracomment>Read by a screen reader for the play field on the title screen</extracomment>
+        <translation>Skerrow 2, pantalla de título: «Jugar» empieza una partida</translation>
+    </message>
+    <message>
+        <source>Level %1, score %2, lives %3</source>
+        <extracomment>Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3)</extracomment>
+        <translation>Nivel %1, puntos %2, vidas %3</translation>
+    </message>
+    <message>
+        <source>Paused: level %1, score %2, lives %3</source>
+        <extracomment>Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left</extracomment>
+        <translation>En pausa: nivel %1, puntos %2, vidas %3</translation>
+    </message>
+    <message>
+        <source>GAME OVER, score %1</source>
+        <extracomment>Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score</extracomment>
+        <translation>FIN DE LA PARTIDA, puntos %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <extracomment>Said by a screen reader when a paused round goes on</extracomment>
+        <translation>La partida continúa</translation>
+    </message>
+    <message>
+        <source>New round at level %1</source>
+        <translation>Partida nueva en el nivel %1</translation>
+    </message>
+    <message>
+        <source>Life lost, lives %1</source>
+        <extracomment>Said by a screen reader when a pig was missed. %1 lives left (0 to 2)</extracomment>
+        <translation>Vida perdida, quedan %1</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <extracomment>Said by a screen reader when a new level is reached. %1 the level (2 to 10)</extracomment>
+        <translation>Nivel %1 alcanzado</translation>
     </message>
 </context>
 <context>

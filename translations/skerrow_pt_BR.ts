@@ -47,6 +47,15 @@ As opções padrão do Qt, como -platform, -display, -style e -reverse, também 
         <extracomment>skerrow --help, one option&apos;s line; the terminal wraps it. N is the option&apos;s value name, keep it. The size chosen in the Options menu stays stored.</extracomment>
         <translation>Desenha o jogo N vezes maior (de 1 a 4) só desta vez.</translation>
     </message>
+    <message>
+        <source>
+Keys (Options › Keys... changes them):
+</source>
+        <extracomment>skerrow --help, a heading above the four keys in use; keep Options › Keys... as the menu names it</extracomment>
+        <translation>
+Teclas (Opções › Teclas... as altera):
+</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>
@@ -112,6 +121,104 @@ Digite o seu nome:</translation>
         <extracomment>Tooltip on a Hall of Fame row whose round was kept as a replay; the tooltip widens with its text</extracomment>
         <translation>Clique duas vezes para assistir a esta partida de novo</translation>
     </message>
+    <message>
+        <source>Place %1: empty</source>
+        <extracomment>Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)</extracomment>
+        <translation>Posição %1: vazia</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, score %3</source>
+        <extracomment>Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score</extracomment>
+        <translation>Posição %1: %2, %3 pontos</translation>
+    </message>
+    <message>
+        <source>Your name for place %1</source>
+        <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)</extracomment>
+        <translation>Seu nome para a posição %1</translation>
+    </message>
+    <message>
+        <source>Place %1: score %2</source>
+        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score</extracomment>
+        <translation>Posição %1: %2 pontos</translation>
+    </message>
+</context>
+<context>
+    <name>FrmKeys</name>
+    <message>
+        <source>Move left</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px)</extracomment>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px)</extracomment>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px); the Game menu&apos;s Pause</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Keys dialog: the action beside its key button, left column (about 110 px); the Game menu&apos;s New Game</extracomment>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>That key cannot be used: choose another.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps, about 300 px): the key pressed has no use in the game</extracomment>
+        <translation>Essa tecla não pode ser usada: escolha outra.</translation>
+    </message>
+    <message>
+        <source>%1 is kept for the menus, buttons and help: choose another key.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps): Tab, Return, Esc, Space, F1, Shift and the like. %1 is the key&apos;s name.</extracomment>
+        <translation>%1 é reservada para os menus, os botões e a ajuda: escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>%1 is the boss key: choose another key.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps). %1 is the key&apos;s name; the boss key is chosen in Options › &apos;Boss Key&apos;.</extracomment>
+        <translation>%1 é a tecla do chefe: escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for %2: choose another key.</source>
+        <extracomment>Keys dialog, the line under the keys (wraps). %1 is the key&apos;s name, %2 the action that has it (&quot;Move left&quot;, &quot;Pause&quot;, ...).</extracomment>
+        <translation>%1 já é a tecla de “%2”: escolha outra tecla.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Window title of the Keys dialog (Options › Keys...)</extracomment>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Click a button, then press the key you want for it.</source>
+        <extracomment>Keys dialog, the first line (wraps, about 300 px)</extracomment>
+        <translation>Clique em um botão e depois pressione a tecla que você quer para ele.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Keys dialog&apos;s line that says why a key was refused</extracomment>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>&amp;Restore defaults</source>
+        <extracomment>Keys dialog button: back to the arrows, F3 and F2</extracomment>
+        <translation>&amp;Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Keys dialog button</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Keys dialog button</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <extracomment>Keys dialog: a key&apos;s button while it waits for the new key (about 110 px)</extracomment>
+        <translation>Pressione uma tecla...</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>
@@ -167,12 +274,12 @@ Digite o seu nome:</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <extracomment>Game menu item, F2; the menu widens with its text</extracomment>
+        <extracomment>Game menu item, F2 unless the player chose another key; the menu widens with its text</extracomment>
         <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <extracomment>Game menu item, F3; checked while a round is paused. The menu widens with its text</extracomment>
+        <extracomment>Game menu item, F3 unless the player chose another key; checked while a round is paused. The menu widens with its text</extracomment>
         <translation>&amp;Pausa</translation>
     </message>
     <message>
@@ -299,6 +406,50 @@ Digite o seu nome:</translation>
         <source>&amp;Full screen</source>
         <extracomment>Options menu item: the game fills the screen; checked while it does. Shortcut Alt+Return (the main Enter key), shown by Qt beside the item in its own words. The menu widens with its text</extracomment>
         <translation>Tela &amp;cheia</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <extracomment>Options menu item: opens the dialog that chooses the keys for moving, Pause and New Game; the menu widens with its text</extracomment>
+        <translation>Tec&amp;las...</translation>
+    </message>
+    <message>
+        <source>Skerrow 2, title screen: Play Game starts a round</source>
+        <extracomment>Read by a screen reader for the play field on the title screen</extracomment>
+        <translation>Skerrow 2, tela de abertura: “Jogar” começa uma partida</translation>
+    </message>
+    <message>
+        <source>Level %1, score %2, lives %3</source>
+        <extracomment>Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3)</extracomment>
+        <translation>Nível %1, pontos %2, vidas %3</translation>
+    </message>
+    <message>
+        <source>Paused: level %1, score %2, lives %3</source>
+        <extracomment>Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left</extracomment>
+        <translation>Pausado: nível %1, pontos %2, vidas %3</translation>
+    </message>
+    <message>
+        <source>GAME OVER, score %1</source>
+        <extracomment>Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score</extracomment>
+        <translation>FIM DE JOGO, pontos %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <extracomment>Said by a screen reader when a paused round goes on</extracomment>
+        <translation>Continuando</translation>
+    </message>
+    <message>
+        <source>New round at level %1</source>
+        <translation>Nova partida no nível %1</translation>
+    </message>
+    <message>
+        <source>Life lost, lives %1</source>
+        <extracomment>Said by a screen reader when a pig was missed. %1 lives left (0 to 2)</extracomment>
+        <translation>Vida perdida, restam %1</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <extracomment>Said by a screen reader when a new level is reached. %1 the level (2 to 10)</extracomment>
+        <translation>Nível %1 alcançado</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,7 @@ SCREEN_TEXTS = [
     ("FrmMain", "'&Boss Key'", None), ("FrmMain", "Letter &B", None),
     ("FrmMain", "&Reduce flashing", None),
     ("FrmMain", "&Help", None), ("FrmMain", "&How to Play", None),
+    ("FrmMain", "&Keys...", None),
     ("FrmHallFame", "Clear scores", None),
 ]
 

@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "game/FrmKeys.h"
+#include "game/GameKeys.h"
+#include "settings/QSettingsStore.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -101,7 +105,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 QString CommandLine::helpText()
 {
     Options options;
-    return options.parser.helpText()
+    // The keys this player's settings hold: --help is where a forgotten choice is found.
+    QSettingsStore store;
+    const GameKeys keys = ReadGameKeys(store);
+    //: skerrow --help, a heading above the four keys in use; keep Options › Keys... as the menu names it
+    QString keyLines = QCoreApplication::translate("CommandLine", "\nKeys (Options › Keys... changes them):\n");
+    for (int i = 0; i < kGameKeyCount; ++i)
+        keyLines += QStringLiteral("  %1: %2\n").arg(FrmKeys::actionName(GameKey(i)), KeyName(keys[std::size_t(i)]));
+    return options.parser.helpText() + keyLines
            //: skerrow --help, the last lines; the terminal wraps them. Keep the option names and the line breaks
            + QCoreApplication::translate("CommandLine",
                                          "\nQt's standard options, such as -platform, -display, -style "

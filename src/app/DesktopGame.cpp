@@ -8,6 +8,8 @@
 #include "shell/Documents.h"
 #include "shell/FrmAbout.h"
 #include "shell/qt/AboutDialog.h"
+#include "game/FrmKeys.h"
+#include "game/qt/KeysDialog.h"
 #include "shell/qt/SoundPlayer.h"
 
 #include <QDir>
@@ -50,6 +52,7 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     // Every dialog the game shows, with the view that shows it.
     windows_.addDialog<FrmHallFame, HallFameDialog>();
     windows_.addDialog<FrmAbout, AboutDialog>();
+    windows_.addDialog<FrmKeys, KeysDialog>();
     windows_.attach(&window_);
 
     SoundOutput &sound = replacements.sound ? *replacements.sound : *ownSound_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameKeys.h"
 #include "platform/Controls.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ struct ModSkerrow {
     qint16 intLevel = 0;
     qint16 intStartLevel = 0;
     qint16 intBossKey = 0;
+    // The keys of Left, Right, Pause and New Game, as the player chose them.
+    GameKeys intGameKey = kDefaultGameKeys;
     // The game's size as the player chose it, 1 to 4; 0 while nothing is chosen.
     qint16 intSize = 0;
 

@@ -1,6 +1,7 @@
 #include "game/FrmMain.h"
 
 #include "common/modSkerrow.h"
+#include "game/FrmKeys.h"
 #include "game/Options.h"
 #include "game/PigKinds.h"
 #include "game/Program.h"
@@ -83,8 +84,10 @@ FrmMain::FrmMain(Program &owner)
 
 void FrmMain::buildMenuBar()
 {
-    mnuNewGame.shortcut = QStringLiteral("F2");
-    mnuPause.shortcut = QStringLiteral("F3");
+    // The player may choose other keys (Options › Keys…); the Load event shows them.
+    ShowGameKeys(*this);
+    mnuNewGame.shortcutShownOnly = true;
+    mnuPause.shortcutShownOnly = true;
     mnuPause.enabled = false;
     mnuPause.checkable = true;
     mnuSound.checked = true;
@@ -105,9 +108,9 @@ void FrmMain::buildMenuBar()
     const QString bar = QStringLiteral("-");
     //: Menu bar title; the menu bar widens with its text
     menuBar_.push_back(node("mnuGame", mnuGame, tr("&Game"), {}, {
-        //: Game menu item, F2; the menu widens with its text
+        //: Game menu item, F2 unless the player chose another key; the menu widens with its text
         node("mnuNewGame", mnuNewGame, tr("&New Game"), [this] { NewGame(); }),
-        //: Game menu item, F3; checked while a round is paused. The menu widens with its text
+        //: Game menu item, F3 unless the player chose another key; checked while a round is paused. The menu widens with its text
         node("mnuPause", mnuPause, tr("&Pause"), [this] { PauseCommand(); }),
         node("mnuBar10", mnuBar10, bar),
         //: Game menu item: opens the table of the five best scores; the menu widens with its text
@@ -124,6 +127,9 @@ void FrmMain::buildMenuBar()
             options.push_back(node(option.separatorName, this->*option.separatorBefore, bar));
         options.push_back(optionNode(option));
     }
+    options.push_back(node("mnuBar21", mnuBar21, bar));
+    //: Options menu item: opens the dialog that chooses the keys for moving, Pause and New Game; the menu widens with its text
+    options.push_back(node("mnuKeys", mnuKeys, tr("&Keys..."), [this] { mnuKeys_Click(*this); }));
     //: Menu bar title; the menu bar widens with its text
     menuBar_.push_back(node("mnuOptions", mnuOptions, tr("&Options"), {}, std::move(options)));
 
@@ -204,6 +210,7 @@ void FrmMain::Form_Load()
 {
     platform.random.randomize();
     LoadOptions(*this);
+    LoadGameKeys(*this);
     LoadHighScores(mod, platform.store);
     for (Image &icon : imgLives)
         icon.setPicture(Picture::Icon);

@@ -86,7 +86,7 @@ public:
 
     MenuItem mnuGame, mnuNewGame, mnuPause, mnuBar10, mnuHallFame, mnuBar3, mnuExit;
     MenuItem mnuOptions, mnuGrannyMode, mnuStartingLevelRoot, mnuBar15, mnuSound, mnuVibration,
-        mnuReduceFlashing, mnuBar8, mnuBossKeyRoot, mnuBar20, mnuSizeRoot, mnuFullScreen;
+        mnuReduceFlashing, mnuBar8, mnuBossKeyRoot, mnuBar20, mnuSizeRoot, mnuFullScreen, mnuBar21, mnuKeys;
     ControlArray<MenuItem> mnuStartingLevel{1, kLastLevel};
     ControlArray<MenuItem> mnuBossKey{0, int(kBossKeys.size()) - 1};
     ControlArray<MenuItem> mnuSize{1, kLargestSize};
@@ -114,6 +114,9 @@ public:
     void Form_QueryUnload(bool &cancel, int unloadMode);
     void Form_Resize();
     void Form_KeyDown(int keyCode, int shift);
+    // The menu item a key stands for (the player's New Game and Pause keys), else empty:
+    // the window takes such a key as that item's click.
+    QString MenuForKey(int keyCode) const;
     void timMove_Timer();
     void cmdPlay_Click() { NewGame(); }
     void cmdPaused_Click() { PauseCommand(); }

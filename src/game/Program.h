@@ -10,6 +10,7 @@ namespace skerrow {
 struct Platform;
 class FrmHallFame;
 class FrmAbout;
+class FrmKeys;
 
 // One run of the program: the shared state, the main window and whichever dialog is
 // loaded. The windowed game and the headless runner both drive exactly this; the folders
@@ -33,6 +34,7 @@ public:
     // here, and the runner and the tests tell which dialog is in front.
     FrmHallFame *frmHallFame = nullptr;
     FrmAbout *frmAbout = nullptr;
+    FrmKeys *frmKeys = nullptr;
 
     // The high-score table's share of the above.
     HallOfFame hallOfFame{mod, platform, sounds, frmHallFame};

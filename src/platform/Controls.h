@@ -74,6 +74,9 @@ struct MenuItem {
     bool enabled = true;
     QString tag;
     QString shortcut;  // a key name such as "F2", empty for none
+    // The shortcut only names a key that the game's own key handling takes (the player
+    // chooses it): the menu shows it but does not act on it.
+    bool shortcutShownOnly = false;
 };
 
 // A group of like controls addressed by an index between a lower and an upper bound.

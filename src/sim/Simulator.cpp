@@ -6,6 +6,7 @@
 #include "scores/FrmHallFame.h"
 #include "settings/Settings.h"
 #include "shell/FrmAbout.h"
+#include "game/FrmKeys.h"
 #include "sim/StateDump.h"
 
 
@@ -289,6 +290,17 @@ void Simulator::click(const QString &control)
         } else {
             throw ScriptError("frmHallFame has no control " + control.toStdString() + " to click");
         }
+        return;
+    }
+    if (auto *keys = dynamic_cast<FrmKeys *>(front->form)) {
+        if (control == QLatin1String("cmdOK"))
+            keys->cmdOK_Click();
+        else if (control == QLatin1String("cmdCancel"))
+            keys->cmdCancel_Click();
+        else if (control == QLatin1String("cmdDefaults"))
+            keys->cmdDefaults_Click();
+        else
+            throw ScriptError("frmKeys has no control " + control.toStdString() + " to click");
         return;
     }
     if (auto *about = dynamic_cast<FrmAbout *>(front->form)) {

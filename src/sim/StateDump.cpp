@@ -7,6 +7,7 @@
 #include "settings/MemorySettingsStore.h"
 #include "settings/Settings.h"
 #include "shell/FrmAbout.h"
+#include "game/FrmKeys.h"
 
 #include <charconv>
 
@@ -140,6 +141,16 @@ void visibility(Json &json, const ControlArray<T> &array)
     json.endArray();
 }
 
+// The player's keys by what they do, as key codes.
+void gameKeys(Json &json, const GameKeys &keys)
+{
+    json.beginObject();
+    const char *names[] = {"left", "right", "pause", "newGame"};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        json.key(names[i]).value(int(keys[i]));
+    json.endObject();
+}
+
 void checkedIndexes(Json &json, const ControlArray<MenuItem> &items)
 {
     json.beginArray();
@@ -167,6 +178,10 @@ void dialog(Json &json, const Form *form)
         json.key("text").value(hallFame->txtEnterName.text).endObject();
         json.key("cmdClear").beginObject().key("enabled").value(hallFame->cmdClear.enabled).endObject();
         json.endObject();
+    } else if (auto *keys = dynamic_cast<const FrmKeys *>(form)) {
+        json.beginObject().key("form").value(keys->name()).key("keys");
+        gameKeys(json, keys->keys);
+        json.key("lblProblem").value(keys->lblProblem.caption).endObject();
     } else if (auto *about = dynamic_cast<const FrmAbout *>(form)) {
         json.beginObject().key("form").value(about->name());
         json.key("lblVersion").value(about->lblVersion.caption).endObject();
@@ -192,6 +207,8 @@ QString DumpState(const Program &program, const MemorySettingsStore &store, cons
     json.key("intLaunchTick").value(int(f.intLaunchTick));
     json.key("intStartLevel").value(int(mod.intStartLevel));
     json.key("intBossKey").value(int(mod.intBossKey));
+    json.key("gameKeys");
+    gameKeys(json, mod.intGameKey);
     json.key("intNewEntry").value(int(mod.intNewEntry));
     json.key("timMove").beginObject().key("enabled").value(f.timMove.enabled());
     json.key("interval").value(f.timMove.interval()).endObject();

@@ -36,6 +36,15 @@ IN_LANGUAGE = [
     ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, ["--help"], 0, "Show this help and quit."),
 ]
 
+# --help lists the keys this player's settings hold: the ones chosen, or the design's when
+# the stored set is unusable. (settings file, expected lines)
+KEYS_IN_HELP = [
+    ("[Options]\nLeft%20Key=65\nRight%20Key=68\nPause%20Key=80\nNew%20Game%20Key=78\n",
+     ["  Move left: A", "  Move right: D", "  Pause: P", "  New Game: N"]),
+    ("[Options]\nLeft%20Key=65\nRight%20Key=65\n",
+     ["  Move left: Left", "  Move right: Right", "  Pause: F3", "  New Game: F2"]),
+]
+
 # Qt's options in their forms, with the game's own among them: the game starts.
 STARTS = [
     ["-platform", "offscreen", "-style", "fusion", "-reverse", "--scale", "2"],
@@ -69,6 +78,17 @@ def main(game):
         assert done.returncode == status, f"{locale} {arguments}: exit {done.returncode}\n{said}"
         assert expected in said, f"{locale} {arguments}: {expected!r} not in\n{said}"
     print(f"command line: {len(IN_LANGUAGE)} answers in the player's language")
+
+    for settings, lines in KEYS_IN_HELP:
+        env = without_display()
+        os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "Skerrow"))
+        with open(os.path.join(env["XDG_CONFIG_HOME"], "Skerrow", "Skerrow.conf"), "w") as f:
+            f.write(settings)
+        done = subprocess.run([game, "--help"], env=env, capture_output=True, text=True, timeout=30)
+        shown = done.stdout.splitlines()
+        assert done.returncode == 0 and all(line in shown for line in lines), \
+            f"{settings!r}: {lines} not all in\n{done.stdout}"
+    print(f"command line: --help lists the stored keys ({len(KEYS_IN_HELP)} settings files)")
 
     for arguments in STARTS:
         env = without_display()

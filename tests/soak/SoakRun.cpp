@@ -1214,10 +1214,14 @@ private:
             static const int keys[] = {16, 66, 122, 37, 39, 65, 112, 113, 114, 13, 27, 32, 40, 38};
             const int code =
                 chance(0.7) ? keys[uniform(0, int(std::size(keys)) - 1)] : uniform(1, 255);
-            const Act kind = code == m.intBossKey ? Act::KeyBoss
-                             : code == 37         ? Act::KeyLeft
-                             : code == 39         ? Act::KeyRight
-                                                  : Act::KeyOther;
+            // The player's keys as the game holds them: New Game and Pause are those items.
+            const auto has = [&m](GameKey which, int key) { return m.intGameKey[std::size_t(which)] == key; };
+            const Act kind = code == m.intBossKey             ? Act::KeyBoss
+                             : has(GameKey::Left, code)     ? Act::KeyLeft
+                             : has(GameKey::Right, code)    ? Act::KeyRight
+                             : has(GameKey::NewGame, code)  ? Act::MenuNewGame
+                             : has(GameKey::Pause, code)    ? Act::Pause
+                                                            : Act::KeyOther;
             return act(kind, QStringLiteral("key %1").arg(code));
         }
         case 9:

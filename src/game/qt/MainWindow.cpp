@@ -107,6 +107,8 @@ void MainWindow::buildMenus()
                                       ? menuBar()->addMenu(node.item->caption)
                                       : static_cast<QMenu *>(parent)->addMenu(node.item->caption);
                     menuActions_.push_back({menu->menuAction(), node.item});
+                    // The open menu itself is named too, for a screen reader.
+                    menu->setAccessibleName(QString(node.item->caption).remove(u'&'));
                     add(menu, node.children);
                     continue;
                 }
@@ -123,6 +125,10 @@ void MainWindow::buildMenus()
                 }
                 if (!node.item->shortcut.isEmpty())
                     action->setShortcut(QKeySequence(node.item->shortcut));
+                // Named in the menu, but the key itself goes to the game's key handling,
+                // which knows the player's keys (it acts only while the open menu has it).
+                if (node.item->shortcutShownOnly)
+                    action->setShortcutContext(Qt::WidgetShortcut);
                 action->setCheckable(node.item->checkable);
                 std::function<void()> click = node.click;
                 // The line skerrow-sim takes for the same click.
@@ -157,6 +163,8 @@ void MainWindow::sync()
 {
     for (const MenuBinding &binding : menuActions_) {
         binding.action->setEnabled(binding.item->enabled);
+        if (binding.item->shortcutShownOnly && binding.action->shortcut() != QKeySequence(binding.item->shortcut))
+            binding.action->setShortcut(QKeySequence(binding.item->shortcut));
         if (binding.action->isCheckable())
             binding.action->setChecked(binding.item->checked);
     }
@@ -496,8 +504,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool onButton = watched == cmdPlay_ || watched == cmdPaused_;
     if (const int code = VirtualKeyCode(key->key(), key->modifiers()); code != 0) {
-        host_.eventBegins(QStringLiteral("key ") + QString::number(code));
-        form_.Form_KeyDown(code, key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+        // The player's New Game and Pause keys are those items' clicks, and recorded so.
+        if (const QString menu = form_.MenuForKey(code); !menu.isEmpty()) {
+            host_.eventBegins(QStringLiteral("menu ") + menu);
+            form_.clickMenu(menu);
+        } else {
+            host_.eventBegins(QStringLiteral("key ") + QString::number(code));
+            form_.Form_KeyDown(code, key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+        }
         afterEvent();
     }
     if (onButton) {

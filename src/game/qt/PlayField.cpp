@@ -5,6 +5,10 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 
+#include "common/modSkerrow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -91,6 +95,29 @@ const QFont &gameOverFont()
     return font;
 }
 
+// The field as a screen reader meets it: one picture whose name says what it shows.
+class PlayFieldAccessible : public QAccessibleWidget {
+public:
+    explicit PlayFieldAccessible(PlayField *field) : QAccessibleWidget(field, QAccessible::Canvas) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *field = static_cast<const PlayField *>(widget());
+        if (t == QAccessible::Name)
+            return field->spokenState();
+        if (t == QAccessible::Description)
+            return field->spokenChange();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *playFieldAccessible(const QString & /*className*/, QObject *object)
+{
+    if (auto *field = qobject_cast<PlayField *>(object))
+        return new PlayFieldAccessible(field);
+    return nullptr;
+}
+
 } // namespace
 
 bool PlayField::Item::looksLike(const Item &other) const
@@ -104,6 +131,11 @@ bool PlayField::Item::looksLike(const Item &other) const
 PlayField::PlayField(FrmMain &form, int scale, QWidget *parent)
     : QWidget(parent), form_(form), scale_(scale)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(playFieldAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setFixedSize(int(FrmMain::kScaleWidth) * scale, int(FrmMain::kScaleHeight) * scale);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -196,6 +228,79 @@ void PlayField::updateChanged()
         }
     }
     shown_ = std::move(now);
+    tellScreenReader();
+}
+
+QString PlayField::spokenState() const
+{
+    const QString score = form_.lblScore.caption;
+    const int level = form_.mod.intLevel;
+    const int lives = form_.mod.intLives;
+    switch (form_.screenState()) {
+    case ScreenState::Title:
+        //: Read by a screen reader for the play field on the title screen
+        return FrmMain::tr("Skerrow 2, title screen: Play Game starts a round");
+    case ScreenState::Running:
+        //: Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3)
+        return FrmMain::tr("Level %1, score %2, lives %3").arg(level).arg(score).arg(lives);
+    case ScreenState::Paused:
+        //: Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left
+        return FrmMain::tr("Paused: level %1, score %2, lives %3").arg(level).arg(score).arg(lives);
+    case ScreenState::Over:
+        //: Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score
+        return FrmMain::tr("GAME OVER, score %1").arg(score);
+    }
+    return {};
+}
+
+// The name follows every change of what it says; the description tells the changes a
+// player must hear of at once, each as it happens, and nothing on an ordinary tick.
+void PlayField::tellScreenReader()
+{
+    const ScreenState screen = form_.screenState();
+    const int level = form_.mod.intLevel;
+    const int lives = form_.mod.intLives;
+    QString change;
+    if (int(screen) != heard_.screen) {
+        switch (screen) {
+        case ScreenState::Title:
+            break;
+        case ScreenState::Running:
+            change = heard_.screen == int(ScreenState::Paused)
+                         //: Said by a screen reader when a paused round goes on
+                         ? FrmMain::tr("Going on")
+                         //: Said by a screen reader when a round starts. %1 the level
+                         : FrmMain::tr("New round at level %1").arg(level);
+            break;
+        case ScreenState::Paused:
+            // The Paused button's own word.
+            change = FrmMain::tr("Paused");
+            break;
+        case ScreenState::Over:
+            change = spokenState();
+            break;
+        }
+    } else if (screen == ScreenState::Running || screen == ScreenState::Paused) {
+        if (lives < heard_.lives)
+            //: Said by a screen reader when a pig was missed. %1 lives left (0 to 2)
+            change = FrmMain::tr("Life lost, lives %1").arg(lives);
+        else if (level > heard_.level)
+            //: Said by a screen reader when a new level is reached. %1 the level (2 to 10)
+            change = FrmMain::tr("Level %1 reached").arg(level);
+    }
+    heard_.screen = int(screen);
+    heard_.level = level;
+    heard_.lives = lives;
+    if (const QString name = spokenState(); name != heard_.name) {
+        heard_.name = name;
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    if (!change.isEmpty()) {
+        heard_.change = change;
+        QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 void PlayField::repaintAll()

@@ -36,6 +36,14 @@ public:
     // in several languages, and a cut one is easy to miss on screen.
     QStringList textsCut() const;
 
+    // What a screen reader says the field shows: the title, or the round with its level,
+    // score and lives, paused, or GAME OVER with the score. The field is one accessible
+    // element named so.
+    QString spokenState() const;
+    // What changed last (a level reached, a life lost, paused, going on, GAME OVER): its
+    // accessible description, announced as it changes, never on a mere tick.
+    QString spokenChange() const { return heard_.change; }
+
 signals:
     void webLinkClicked();
 
@@ -59,6 +67,16 @@ private:
         bool looksLike(const Item &other) const;
     };
 
+    // What the screen reader was last told, to tell it only what changed.
+    struct Heard {
+        int screen = -1;
+        int level = 0;
+        int lives = 0;
+        QString name;
+        QString change;
+    };
+
+    void tellScreenReader();
     std::vector<Item> scene() const;
     void draw(QPainter &painter, const Item &item) const;
     QRect onScreen(const QRectF &box) const;
@@ -68,6 +86,7 @@ private:
     int scale_;
     std::vector<Item> shown_;
     bool picturesLoaded_ = false;
+    Heard heard_;
 };
 
 } // namespace skerrow

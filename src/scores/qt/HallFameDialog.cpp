@@ -58,8 +58,8 @@ HallFameDialog::HallFameDialog(FrmHallFame &form, ViewHost &host, QWidget *owner
     lblDesc_ = addLabel(form.lblDesc, regular);
     lblDesc_->setWordWrap(true);
     for (int row = 1; row <= kHighScoreRows; ++row) {
-        addLabel(form.lblPosition(row), gameFont(11, true), form.lblPosition(row).caption)
-            ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblPosition_[row - 1] = addLabel(form.lblPosition(row), gameFont(11, true), form.lblPosition(row).caption);
+        lblPosition_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblName_[row - 1] = addLabel(form.lblName(row), regular);
         lblName_[row - 1]->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         lblHighScore_[row - 1] = addLabel(form.lblHighScore(row), regular);
@@ -119,6 +119,26 @@ void HallFameDialog::sync()
         score->setGeometry(column.x() + column.width() - width, column.y(), width, column.height());
         showName(lblName_[row - 1], form_.lblName(row).caption, twips(form_.lblName(row)),
                  score->x() + score->width() - score->sizeHint().width() - kNameGap * gameScale());
+    }
+    // A screen reader reads each row whole, by its place: the name in full, however
+    // narrowly it is drawn.
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        const QString &name = form_.lblName(row).caption;
+        const QString &score = form_.lblHighScore(row).caption;
+        const QString spoken =
+            score.isEmpty()
+                //: Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)
+                ? FrmHallFame::tr("Place %1: empty").arg(row)
+            : name.isEmpty()
+                //: Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score
+                ? FrmHallFame::tr("Place %1: score %2").arg(row).arg(score)
+                //: Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score
+                : FrmHallFame::tr("Place %1: %2, score %3").arg(row).arg(name, score);
+        if (lblPosition_[row - 1]->accessibleName() != spoken)
+            lblPosition_[row - 1]->setAccessibleName(spoken);
+        if (form_.txtEnterName.visible && form_.lblName(row).top == form_.txtEnterName.top)
+            //: Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)
+            txtEnterName_->setAccessibleName(FrmHallFame::tr("Your name for place %1").arg(row));
     }
     if (txtEnterName_->text() != form_.txtEnterName.text)
         txtEnterName_->setText(form_.txtEnterName.text);

@@ -31,6 +31,7 @@ private:
 
     FrmHallFame &form_;
     QLabel *lblDesc_;
+    std::array<QLabel *, kHighScoreRows> lblPosition_;
     std::array<QLabel *, kHighScoreRows> lblName_;
     std::array<QLabel *, kHighScoreRows> lblHighScore_;
     QLineEdit *txtEnterName_;
