@@ -51,7 +51,7 @@ Die Standardoptionen von Qt wie -platform, -display, -style und -reverse werden 
         <source>
 Keys (Options › Keys... changes them):
 </source>
-        <extracomment>skerrow --help, a heading above the four keys in use; keep Options › Keys... as the menu names it</extracomment>
+        <extracomment>skerrow --help, a heading above the four keys in use; the terminal wraps it (80 columns). Keep Options › Keys... as the menu names it</extracomment>
         <translation>
 Tasten (Optionen › Tasten... ändert sie):
 </translation>
@@ -123,22 +123,22 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Place %1: empty</source>
-        <extracomment>Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)</extracomment>
+        <extracomment>Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5); not shown, read aloud, any length</extracomment>
         <translation>Platz %1: leer</translation>
     </message>
     <message>
         <source>Place %1: %2, score %3</source>
-        <extracomment>Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score</extracomment>
+        <extracomment>Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score; not shown, read aloud, any length</extracomment>
         <translation>Platz %1: %2, %3 Punkte</translation>
     </message>
     <message>
         <source>Your name for place %1</source>
-        <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)</extracomment>
+        <extracomment>Read by a screen reader for the box where the player types a name. %1 the place (1 to 5); not shown, read aloud, any length</extracomment>
         <translation>Dein Name für Platz %1</translation>
     </message>
     <message>
         <source>Place %1: score %2</source>
-        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score</extracomment>
+        <extracomment>Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score; not shown, read aloud, any length</extracomment>
         <translation>Platz %1: %2 Punkte</translation>
     </message>
 </context>
@@ -186,7 +186,7 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Keys</source>
-        <extracomment>Window title of the Keys dialog (Options › Keys...)</extracomment>
+        <extracomment>Window title of the Keys dialog (Options › Keys...); about 200 px before the title bar cuts it</extracomment>
         <translation>Tasten</translation>
     </message>
     <message>
@@ -196,22 +196,22 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Problem</source>
-        <extracomment>Accessible name of the Keys dialog&apos;s line that says why a key was refused</extracomment>
+        <extracomment>Accessible name of the Keys dialog&apos;s line that says why a key was refused; not shown, read aloud, any length</extracomment>
         <translation>Problem</translation>
     </message>
     <message>
         <source>&amp;Restore defaults</source>
-        <extracomment>Keys dialog button: back to the arrows, F3 and F2</extracomment>
+        <extracomment>Keys dialog button: back to the arrows, F3 and F2; the dialog widens with its text</extracomment>
         <translation>&amp;Standard wiederherstellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>Keys dialog button</extracomment>
+        <extracomment>Keys dialog button; the dialog widens with its text</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>Keys dialog button</extracomment>
+        <extracomment>Keys dialog button; the dialog widens with its text</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -414,27 +414,27 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Skerrow 2, title screen: Play Game starts a round</source>
-        <extracomment>Read by a screen reader for the play field on the title screen</extracomment>
+        <extracomment>Read by a screen reader for the play field on the title screen; not shown, read aloud, any length</extracomment>
         <translation>Skerrow 2, Startbildschirm: „Spiel starten“ startet eine Runde</translation>
     </message>
     <message>
         <source>Level %1, score %2, lives %3</source>
-        <extracomment>Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3)</extracomment>
+        <extracomment>Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3); not shown, read aloud, any length</extracomment>
         <translation>Level %1, Punkte %2, Leben %3</translation>
     </message>
     <message>
         <source>Paused: level %1, score %2, lives %3</source>
-        <extracomment>Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left</extracomment>
+        <extracomment>Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left; not shown, read aloud, any length</extracomment>
         <translation>Pausiert: Level %1, Punkte %2, Leben %3</translation>
     </message>
     <message>
         <source>GAME OVER, score %1</source>
-        <extracomment>Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score</extracomment>
+        <extracomment>Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score; not shown, read aloud, any length</extracomment>
         <translation>SPIEL VORBEI, Punkte %1</translation>
     </message>
     <message>
         <source>Going on</source>
-        <extracomment>Said by a screen reader when a paused round goes on</extracomment>
+        <extracomment>Said by a screen reader when a paused round goes on; not shown, read aloud, any length</extracomment>
         <translation>Weiter geht’s</translation>
     </message>
     <message>
@@ -443,12 +443,12 @@ Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Life lost, lives %1</source>
-        <extracomment>Said by a screen reader when a pig was missed. %1 lives left (0 to 2)</extracomment>
+        <extracomment>Said by a screen reader when a pig was missed. %1 lives left (0 to 2); not shown, read aloud, any length</extracomment>
         <translation>Leben verloren, noch %1</translation>
     </message>
     <message>
         <source>Level %1 reached</source>
-        <extracomment>Said by a screen reader when a new level is reached. %1 the level (2 to 10)</extracomment>
+        <extracomment>Said by a screen reader when a new level is reached. %1 the level (2 to 10); not shown, read aloud, any length</extracomment>
         <translation>Level %1 erreicht</translation>
     </message>
 </context>

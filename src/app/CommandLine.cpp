@@ -108,7 +108,7 @@ QString CommandLine::helpText()
     // The keys this player's settings hold: --help is where a forgotten choice is found.
     QSettingsStore store;
     const GameKeys keys = ReadGameKeys(store);
-    //: skerrow --help, a heading above the four keys in use; keep Options › Keys... as the menu names it
+    //: skerrow --help, a heading above the four keys in use; the terminal wraps it (80 columns). Keep Options › Keys... as the menu names it
     QString keyLines = QCoreApplication::translate("CommandLine", "\nKeys (Options › Keys... changes them):\n");
     for (int i = 0; i < kGameKeyCount; ++i)
         keyLines += QStringLiteral("  %1: %2\n").arg(FrmKeys::actionName(GameKey(i)), KeyName(keys[std::size_t(i)]));

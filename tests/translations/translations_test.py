@@ -144,7 +144,7 @@ def check_menu_paths(source_dir, code, tree, words):
     problems = []
     for line, path in PageText(page).menu_names:
         items, walked = tree, []
-        for part in (p.strip() for p in path.split("›")):
+        for part in (re.sub(r"[ \t\r\n]+", " ", p).strip(" \t\r\n") for p in path.split("›")):
             names = {on_screen(shown(item, words)): item for item in items}
             found = names.get(part.translate(str.maketrans("‘’“”", "''\"\"")))
             if found is None:
@@ -246,7 +246,8 @@ def check_french(source_dir):
 
 # A translator note says how wide its text may be, or that its place wraps or widens.
 # A terminal's text may say it in columns.
-NOTE_WIDTH = re.compile(r"\d\s*(?:px|pixels?|columns)\b|\bwraps?\b|\bwidens?\b", re.I)
+# A text a screen reader reads aloud has no place on the screen: its note says so instead.
+NOTE_WIDTH = re.compile(r"\d\s*(?:px|pixels?|columns)\b|\bwraps?\b|\bwidens?\b|\bnot shown\b", re.I)
 
 
 def check_notes(source_dir):

@@ -26,7 +26,7 @@ QString shownKeyName(int code)
 KeysDialog::KeysDialog(FrmKeys &form, ViewHost &host, QWidget *owner, int scale)
     : ModalDialog(form, host, owner, scale), form_(form)
 {
-    //: Window title of the Keys dialog (Options › Keys...)
+    //: Window title of the Keys dialog (Options › Keys...); about 200 px before the title bar cuts it
     setWindowTitle(FrmKeys::tr("Keys"));
     setFont(gameFont(11));
     auto *grid = new QGridLayout(this);
@@ -55,16 +55,16 @@ KeysDialog::KeysDialog(FrmKeys &form, ViewHost &host, QWidget *owner, int scale)
     lblProblem_->setWordWrap(true);
     lblProblem_->setMinimumWidth(260 * scale);
     lblProblem_->setStyleSheet(QStringLiteral("color: #a00000"));
-    //: Accessible name of the Keys dialog's line that says why a key was refused
+    //: Accessible name of the Keys dialog's line that says why a key was refused; not shown, read aloud, any length
     lblProblem_->setAccessibleName(FrmKeys::tr("Problem"));
     grid->addWidget(lblProblem_, kGameKeyCount + 1, 0, 1, 2);
 
     auto *buttons = new QDialogButtonBox(this);
-    //: Keys dialog button: back to the arrows, F3 and F2
+    //: Keys dialog button: back to the arrows, F3 and F2; the dialog widens with its text
     QPushButton *defaults = buttons->addButton(FrmKeys::tr("&Restore defaults"), QDialogButtonBox::ResetRole);
-    //: Keys dialog button
+    //: Keys dialog button; the dialog widens with its text
     QPushButton *ok = buttons->addButton(FrmKeys::tr("OK"), QDialogButtonBox::AcceptRole);
-    //: Keys dialog button
+    //: Keys dialog button; the dialog widens with its text
     QPushButton *cancel = buttons->addButton(FrmKeys::tr("Cancel"), QDialogButtonBox::RejectRole);
     for (QPushButton *button : {defaults, ok, cancel})
         button->setAutoDefault(false);

@@ -238,16 +238,16 @@ QString PlayField::spokenState() const
     const int lives = form_.mod.intLives;
     switch (form_.screenState()) {
     case ScreenState::Title:
-        //: Read by a screen reader for the play field on the title screen
+        //: Read by a screen reader for the play field on the title screen; not shown, read aloud, any length
         return FrmMain::tr("Skerrow 2, title screen: Play Game starts a round");
     case ScreenState::Running:
-        //: Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3)
+        //: Read by a screen reader for the play field during a round. %1 level (1 to 10), %2 score, %3 lives left (0 to 3); not shown, read aloud, any length
         return FrmMain::tr("Level %1, score %2, lives %3").arg(level).arg(score).arg(lives);
     case ScreenState::Paused:
-        //: Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left
+        //: Read by a screen reader for the play field while the round is paused. %1 level, %2 score, %3 lives left; not shown, read aloud, any length
         return FrmMain::tr("Paused: level %1, score %2, lives %3").arg(level).arg(score).arg(lives);
     case ScreenState::Over:
-        //: Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score
+        //: Read by a screen reader for the play field when a round has ended, and said as it ends. %1 the score; not shown, read aloud, any length
         return FrmMain::tr("GAME OVER, score %1").arg(score);
     }
     return {};
@@ -267,9 +267,9 @@ void PlayField::tellScreenReader()
             break;
         case ScreenState::Running:
             change = heard_.screen == int(ScreenState::Paused)
-                         //: Said by a screen reader when a paused round goes on
+                         //: Said by a screen reader when a paused round goes on; not shown, read aloud, any length
                          ? FrmMain::tr("Going on")
-                         //: Said by a screen reader when a round starts. %1 the level
+                         //: Said by a screen reader when a round starts. %1 the level; not shown, read aloud, any length
                          : FrmMain::tr("New round at level %1").arg(level);
             break;
         case ScreenState::Paused:
@@ -282,10 +282,10 @@ void PlayField::tellScreenReader()
         }
     } else if (screen == ScreenState::Running || screen == ScreenState::Paused) {
         if (lives < heard_.lives)
-            //: Said by a screen reader when a pig was missed. %1 lives left (0 to 2)
+            //: Said by a screen reader when a pig was missed. %1 lives left (0 to 2); not shown, read aloud, any length
             change = FrmMain::tr("Life lost, lives %1").arg(lives);
         else if (level > heard_.level)
-            //: Said by a screen reader when a new level is reached. %1 the level (2 to 10)
+            //: Said by a screen reader when a new level is reached. %1 the level (2 to 10); not shown, read aloud, any length
             change = FrmMain::tr("Level %1 reached").arg(level);
     }
     heard_.screen = int(screen);

@@ -127,17 +127,17 @@ void HallFameDialog::sync()
         const QString &score = form_.lblHighScore(row).caption;
         const QString spoken =
             score.isEmpty()
-                //: Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5)
+                //: Read by a screen reader for an empty Hall of Fame row. %1 the place (1 to 5); not shown, read aloud, any length
                 ? FrmHallFame::tr("Place %1: empty").arg(row)
             : name.isEmpty()
-                //: Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score
+                //: Read by a screen reader for the Hall of Fame row whose name is being typed. %1 the place (1 to 5), %2 the score; not shown, read aloud, any length
                 ? FrmHallFame::tr("Place %1: score %2").arg(row).arg(score)
-                //: Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score
+                //: Read by a screen reader for a Hall of Fame row. %1 the place (1 to 5), %2 the name, %3 the score; not shown, read aloud, any length
                 : FrmHallFame::tr("Place %1: %2, score %3").arg(row).arg(name, score);
         if (lblPosition_[row - 1]->accessibleName() != spoken)
             lblPosition_[row - 1]->setAccessibleName(spoken);
         if (form_.txtEnterName.visible && form_.lblName(row).top == form_.txtEnterName.top)
-            //: Read by a screen reader for the box where the player types a name. %1 the place (1 to 5)
+            //: Read by a screen reader for the box where the player types a name. %1 the place (1 to 5); not shown, read aloud, any length
             txtEnterName_->setAccessibleName(FrmHallFame::tr("Your name for place %1").arg(row));
     }
     if (txtEnterName_->text() != form_.txtEnterName.text)
