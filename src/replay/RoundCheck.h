@@ -17,6 +17,9 @@ namespace skerrow {
 // final score, level and Hall of Fame name equal the header's. Whether the seed is the one a
 // ticket gave, and whether the round could have been played in the time it had, is for the
 // caller to judge from `seed` and `playedMs`.
+//
+// Each call plays on a program of its own, with no shared state: worker threads may call it
+// at the same time. It needs no QCoreApplication.
 struct RoundCheck {
     bool verified = false;
     // Empty when verified, else one of: "too-large", "parse", "version", "rules",
