@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameKeys.h"
+#include "common/GameKeySet.h"
 #include "platform/Controls.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sim/ReplayReader.h"
+#include "replay/ReplayReader.h"
 
 #include <QDir>
 #include <QElapsedTimer>

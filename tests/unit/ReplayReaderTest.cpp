@@ -1,5 +1,5 @@
 #include "common/ProjectInfo.h"
-#include "sim/ReplayReader.h"
+#include "replay/ReplayReader.h"
 
 #include <QLocale>
 

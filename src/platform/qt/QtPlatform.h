@@ -2,9 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/qt/MotionPreference.h"
+#include "platform/ScriptedRandom.h"
 #include "platform/qt/Views.h"
 
-#include <QRandomGenerator>
 
 #include <functional>
 #include <map>
@@ -69,7 +69,8 @@ public:
     double secondsSinceMidnight() override;
     void pause() override;
     void randomize() override;
-    double next() override { return random_.generateDouble(); }
+    double next() override { return random_.next(); }
+    quint32 beginRound(std::optional<quint32> seed) override;
 
     // The folder that holds the sounds and the help page: the executable's own in a
     // build tree, the installed program folder (share/games/skerrow) for an installed game.
@@ -85,8 +86,9 @@ private:
     ReplayShelf *shelf_ = nullptr;
     std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
-    QRandomGenerator random_;
     MotionPreference motion_{MotionPreference::desktop()};
+    // The documented generator, as the runner has it: a round replays from its seed alone.
+    ScriptedRandom random_;
 };
 
 } // namespace skerrow

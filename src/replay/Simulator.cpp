@@ -1,4 +1,4 @@
-#include "sim/Simulator.h"
+#include "replay/Simulator.h"
 
 #include "common/GameSize.h"
 #include "game/Program.h"
@@ -7,7 +7,7 @@
 #include "settings/Settings.h"
 #include "shell/FrmAbout.h"
 #include "game/FrmKeys.h"
-#include "sim/StateDump.h"
+#include "replay/StateDump.h"
 
 
 #include <istream>
