@@ -122,7 +122,11 @@ bool SqlHallStore::open()
         error_ = db_.lastError().text();
         return false;
     }
-    if (!postgres()) {
+    if (postgres()) {
+        // The server's notices ("already exists, skipping") would go to stderr past the log.
+        QSqlQuery quiet(db_);
+        quiet.exec(QStringLiteral("SET client_min_messages TO warning"));
+    } else {
         // WAL lets readers go on while a worker writes; FULL makes every answered round
         // survive a power cut, not only a crash.
         for (const char *pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"}) {
