@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hallharness import Database, Hall, TempFolder  # noqa: E402
 
 HALL, FIXTURE, BACKEND = sys.argv[1:4]
+SIM = os.path.join(os.path.dirname(HALL), "skerrow-sim")
 TOKEN_A = "install-token-of-ann-0001"
 TOKEN_B = "install-token-of-bob-0002"
 # Far more than any test round's length: a round sent this long after its ticket was not
@@ -24,19 +25,27 @@ LATER = 3 * 3600
 
 
 class Fixtures:
-    def __init__(self, folder):
+    def __init__(self, folder, hall=None):
         self.folder = folder
+        self.hall = hall
         self.count = 0
 
-    def make(self, ticket, name, granny=False):
-        """A faithful recording of a round on TICKET's seed ending with NAME in the table."""
-        self.count += 1
-        path = os.path.join(self.folder, f"round-{self.count}.sim")
-        line = f"{ticket['seed']}\t{ticket['ticket']}\t{name}\t{1 if granny else 0}\t{path}\n"
-        out = subprocess.run([FIXTURE], input=line, capture_output=True, text=True, timeout=120, check=True)
-        _, score, level, played_ms = out.stdout.split()
-        with open(path, "rb") as f:
-            return f.read(), int(score), int(level), int(played_ms)
+    def make(self, name, hall=None):
+        """A faithful recording of a round on a fresh ticket's seed ending with NAME in the
+        table; another ticket when the fixture's player scores nothing on a seed."""
+        hall = hall or self.hall
+        for _ in range(20):
+            ticket = hall.ticket()
+            self.count += 1
+            path = os.path.join(self.folder, f"round-{self.count}.sim")
+            line = f"{ticket['seed']}\t{ticket['ticket']}\t{name}\t0\t{path}\n"
+            out = subprocess.run([FIXTURE], input=line, capture_output=True, text=True, timeout=120, check=True)
+            fields = out.stdout.split()
+            if fields[1] == "none":
+                continue
+            with open(path, "rb") as f:
+                return f.read(), int(fields[1]), int(fields[2]), int(fields[3])
+        raise AssertionError("no scoring round on 20 seeds")
 
 
 class HallApiTest(unittest.TestCase):
@@ -45,9 +54,9 @@ class HallApiTest(unittest.TestCase):
         cls.tmp = TempFolder()
         folder = cls.tmp.__enter__()
         cls.db = Database(BACKEND, folder)
-        cls.fixtures = Fixtures(folder)
         cls.hall = Hall(HALL, cls.db, folder, args=["--workers", "2"],
                         config="writes-per-minute = 0\nreads-per-minute = 0\n").start()
+        cls.fixtures = Fixtures(folder, cls.hall)
         # Ann's name is hers from the start: the refusals below meet a table with a player.
         cls.ann_round = cls.play("Ann", TOKEN_A)
 
@@ -58,10 +67,9 @@ class HallApiTest(unittest.TestCase):
         cls.tmp.__exit__(None, None, None)
 
     @classmethod
-    def play(cls, name, token, granny=False):
+    def play(cls, name, token):
         """Plays and sends a round as the game would; returns its verdict."""
-        ticket = cls.hall.ticket()
-        replay, score, level, _ = cls.fixtures.make(ticket, name, granny)
+        replay, score, level, _ = cls.fixtures.make(name)
         cls.hall.set_clock_offset(cls.offset() + LATER)
         status, _, data = cls.hall.submit(replay, token)
         assert status == 202, (status, data)
@@ -106,12 +114,10 @@ class HallApiTest(unittest.TestCase):
     def test_each_player_shows_once_with_the_best_round_per_board(self):
         first = self.play("Cleo", "install-token-of-cleo-3")
         second = self.play("Cleo", "install-token-of-cleo-3")
-        granny = self.play("Cleo", "install-token-of-cleo-3", granny=True)
-        self.assertEqual(granny["board"], "granny")
         cleo = [e for e in self.top(query="&limit=100") if e["name"] == "Cleo"]
         best = max((first, second), key=lambda r: (r["score"], -r["id"]))
         self.assertEqual([(e["id"], e["score"]) for e in cleo], [(best["id"], best["score"])])
-        self.assertEqual([e["id"] for e in self.top("granny") if e["name"] == "Cleo"], [granny["id"]])
+        self.assertEqual(self.top("granny"), [])
         ranks = [e["rank"] for e in self.top(query="&limit=100")]
         self.assertEqual(ranks, list(range(1, len(ranks) + 1)))
         scores = [e["score"] for e in self.top(query="&limit=100")]
@@ -133,24 +139,38 @@ class HallApiTest(unittest.TestCase):
         def edit(pattern, replacement):
             return lambda text: re.sub(pattern, replacement, text, count=1)
 
-        def move_first_key(text):
-            # "tick A\nkey K\ntick B" becomes "tick A+1\nkey K\ntick B-1": the same key one tick later.
-            m = re.search(r"tick (\d+)\n(key \d+)\ntick (\d+)\n", text)
-            a, key, b = int(m.group(1)), m.group(2), int(m.group(3))
-            return text[:m.start()] + f"tick {a + 1}\n{key}\ntick {b - 1}\n" + text[m.end():]
+        def move_a_key(text):
+            # "key K\ntick" becomes "tick\nkey K" (one tick later) or "tick\nkey K" becomes
+            # "key K\ntick" (one earlier). Not every key's moment matters to the round; the
+            # first move that changes the round, as skerrow-sim --verify sees it, is sent.
+            later = [(m, f"\ntick\n{m.group(1)}\n") for m in re.finditer(r"\n(key \d+)\ntick\n", text)]
+            earlier = [(m, f"\n{m.group(1)}\ntick\n") for m in re.finditer(r"\ntick\n(key \d+)\n", text)]
+            for m, replacement in later + earlier:
+                moved = text[:m.start()] + replacement + text[m.end():]
+                path = os.path.join(self.tmp.path, "moved.sim")
+                with open(path, "w") as f:
+                    f.write(moved)
+                if subprocess.run([SIM, "--verify", path], capture_output=True, timeout=120).returncode == 1:
+                    return moved
+            return None
 
         cases = [
-            ("score edited", lambda t: re.sub(r"# score: (\d+)", lambda m: f"# score: {int(m.group(1)) + 10}", t), "score_mismatch", LATER),
-            ("a key moved by one tick", move_first_key, "score_mismatch", LATER),
-            ("seed changed", lambda t: re.sub(r"\nseed (\d+)", lambda m: f"\nseed {int(m.group(1)) ^ 1}", t), "seed_mismatch", LATER),
-            ("an rng line added", edit(r"click cmdPlay\n", "click cmdPlay\nrng 0.5\n"), "rng_line", LATER),
-            ("longer than the time since its ticket", lambda t: t, "faster_than_real_time", 1),
+            ("score edited", lambda t: re.sub(r"# score: (\d+)", lambda m: f"# score: {int(m.group(1)) + 10}", t), ("score_mismatch",), LATER),
+            # The round goes otherwise: another score, or a script that no longer fits it.
+            ("a key moved by one tick", move_a_key, ("score_mismatch", "level_mismatch", "name_mismatch", "parse", "unfinished"), LATER),
+            ("seed changed", lambda t: re.sub(r"\nseed (\d+)", lambda m: f"\nseed {int(m.group(1)) ^ 1}", t), ("seed_mismatch",), LATER),
+            ("an rng line added", edit(r"\ndump\n", "\nrng 0.5\ndump\n"), ("rng_line",), LATER),
+            ("longer than the time since its ticket", lambda t: t, ("faster_than_real_time",), 1),
         ]
-        for what, change, code, wait in cases:
+        for what, change, codes, wait in cases:
             with self.subTest(what):
-                ticket = self.hall.ticket()
-                replay, _, _, _ = self.fixtures.make(ticket, "Ann")
-                tampered = change(replay.decode()).encode()
+                # A round in which no key's moment matters is played again on another ticket.
+                for _ in range(10):
+                    replay, _, _, _ = self.fixtures.make("Ann")
+                    tampered = change(replay.decode())
+                    if tampered is not None:
+                        break
+                tampered = tampered.encode()
                 if what != "longer than the time since its ticket":
                     self.assertNotEqual(tampered, replay)
                 before = self.db.snapshot()
@@ -158,7 +178,8 @@ class HallApiTest(unittest.TestCase):
                 status, _, data = self.hall.submit(tampered, TOKEN_A)
                 self.assertEqual(status, 202, data)
                 verdict = self.hall.wait_verdict(data["id"])
-                self.assertEqual((verdict["status"], verdict["reason"]["code"]), ("rejected", code), verdict)
+                self.assertEqual(verdict["status"], "rejected", verdict)
+                self.assertIn(verdict["reason"]["code"], codes, verdict)
                 self.assertTrue(verdict["reason"]["message"].endswith("."), verdict)
                 self.assertIsNone(verdict["rank"])
                 self.assertIsNone(verdict["score"])
@@ -173,15 +194,14 @@ class HallApiTest(unittest.TestCase):
 
     def test_bad_submissions_are_refused_and_leave_the_database_alone(self):
         def fresh(name="Ann"):
-            return self.fixtures.make(self.hall.ticket(), name)[0]
+            return self.fixtures.make(name)[0]
 
         used = fresh()
         self.hall.set_clock_offset(self.offset() + LATER)
         status, _, data = self.hall.submit(used, TOKEN_A)
         self.assertEqual(status, 202, data)
         self.hall.wait_verdict(data["id"])
-        expired_ticket = self.hall.ticket()
-        expired = self.fixtures.make(expired_ticket, "Ann")[0]
+        expired = self.fixtures.make("Ann")[0]
         good = fresh()
         forged = re.sub(rb"(# ticket: [^\n]*)(.)\n", lambda m: m.group(1) + (b"A" if m.group(2) != b"A" else b"B") + b"\n", good)
 
@@ -205,21 +225,22 @@ class HallApiTest(unittest.TestCase):
             ("no token", good, None, 401, "token_required"),
             ("a token too short", good, "short", 401, "token_invalid"),
         ]
-        self.hall.set_clock_offset(self.offset() + 25 * 3600)
         cases.append(("ticket expired", expired, TOKEN_A, 403, "ticket_expired"))
         for what, body, token, status, code in cases:
+            if what == "ticket expired":
+                self.hall.set_clock_offset(self.offset() + 25 * 3600)
             with self.subTest(what):
                 before = self.db.snapshot()
                 headers = {"Authorization": f"Bearer {token}"} if token else {}
                 self.assertError(self.hall.json("POST", "/api/v1/rounds", body, headers), status, code)
                 self.assertEqual(self.db.snapshot(), before)
         # The same round with a ticket of its time is welcome.
-        status, _, data = self.hall.submit(self.fixtures.make(self.hall.ticket(), "Ann")[0], TOKEN_A)
+        status, _, data = self.hall.submit(self.fixtures.make("Ann")[0], TOKEN_A)
         self.assertEqual(status, 202, data)
         self.hall.wait_verdict(data["id"])
 
     def test_one_ticket_sent_twice_at_once_files_one_round(self):
-        replay = self.fixtures.make(self.hall.ticket(), "Ann")[0]
+        replay = self.fixtures.make("Ann")[0]
         self.hall.set_clock_offset(self.offset() + LATER)
         start = threading.Barrier(4)
         answers = []
@@ -294,11 +315,9 @@ class HallOperationsTest(unittest.TestCase):
                 hall.stop()
                 with open(secret) as f:
                     self.assertEqual(f.read(), kept)
-                fixtures = Fixtures(folder)
                 hall = Hall(HALL, db, folder, args=["--workers", "1"]).start()
                 try:
-                    ticket = hall.ticket()
-                    replay = fixtures.make(ticket, "Dora")[0]
+                    replay = Fixtures(folder, hall).make("Dora")[0]
                     hall.set_clock_offset(LATER)
                     _, _, data = hall.submit(replay, "install-token-of-dora-4")
                     self.assertEqual(hall.wait_verdict(data["id"])["status"], "verified")

@@ -25,19 +25,28 @@ NO_LIMITS = "writes-per-minute = 0\nreads-per-minute = 0\n"
 
 
 def make_rounds(hall, folder, count, prefix):
-    """COUNT faithful rounds on fresh tickets of HALL, each by its own player."""
-    lines, paths = [], []
-    for i in range(count):
-        ticket = hall.ticket()
-        path = os.path.join(folder, f"{prefix}-{i}.sim")
-        lines.append(f"{ticket['seed']}\t{ticket['ticket']}\t{prefix}{i}\t0\t{path}\n")
-        paths.append(path)
-    subprocess.run([FIXTURE], input="".join(lines), capture_output=True, text=True, timeout=600, check=True)
-    rounds = []
-    for i, path in enumerate(paths):
-        with open(path, "rb") as f:
-            rounds.append((f.read(), f"install-token-{prefix}-{i:06d}"))
-    return rounds
+    """COUNT faithful rounds on fresh tickets of HALL, each by its own player (another ticket
+    for a seed on which the fixture's player scores nothing)."""
+    rounds = {}
+    for _ in range(10):
+        lines = []
+        for i in range(count):
+            if i not in rounds:
+                ticket = hall.ticket()
+                lines.append(f"{ticket['seed']}\t{ticket['ticket']}\t{prefix}{i}\t0\t"
+                             f"{os.path.join(folder, f'{prefix}-{i}.sim')}\n")
+        if not lines:
+            break
+        out = subprocess.run([FIXTURE], input="".join(lines), capture_output=True, text=True,
+                             timeout=600, check=True)
+        for row in out.stdout.splitlines():
+            path, first = row.split()[:2]
+            if first != "none":
+                i = int(path.rsplit("-", 1)[1].split(".")[0])
+                with open(path, "rb") as f:
+                    rounds[i] = (f.read(), f"install-token-{prefix}-{i:06d}")
+    assert len(rounds) == count
+    return [rounds[i] for i in range(count)]
 
 
 def all_verified(hall, ids, timeout=180):
