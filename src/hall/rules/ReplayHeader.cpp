@@ -1,27 +1,11 @@
 #include "hall/rules/ReplayHeader.h"
 
+#include "replay/ReplayHeader.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
 namespace skerrow::hall {
-
-namespace {
-
-// A quoted header value as the recorder writes it: \" and \\ inside double quotes.
-QString unquote(const QString &value)
-{
-    if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"'))
-        return value;
-    QString text;
-    for (qsizetype c = 1; c + 1 < value.size(); ++c) {
-        if (value[c] == u'\\' && c + 2 < value.size())
-            ++c;
-        text += value[c];
-    }
-    return text;
-}
-
-} // namespace
 
 ReplayClaims ReadReplayClaims(const QByteArray &replay)
 {
@@ -37,13 +21,15 @@ ReplayClaims ReadReplayClaims(const QByteArray &replay)
         return claims;
     }
     // The header is the run of comment lines at the top.
+    // Read as the game's own replay reader reads it.
     for (const QStringView line : QStringView(text).split(u'\n')) {
         if (!line.startsWith(u'#'))
             break;
-        if (line.startsWith(u"# ticket: "))
-            claims.ticket = line.mid(10).trimmed().toString();
-        else if (line.startsWith(u"# player: "))
-            claims.player = unquote(line.mid(10).trimmed().toString());
+        const QString header = line.trimmed().toString();
+        if (const std::optional<QString> ticket = HeaderLineValue(header, QStringLiteral("ticket")))
+            claims.ticket = ticket->trimmed();
+        else if (const std::optional<QString> player = HeaderLineValue(header, QStringLiteral("player")))
+            claims.player = UnquoteHeaderValue(*player).value_or(QString());
     }
     if (claims.ticket.isEmpty())
         claims.problem = ReplayClaims::Problem::NoTicket;
