@@ -56,14 +56,21 @@ def check_messages(ts):
 
 
 def main(lupdate, lrelease, source_dir):
-    sources = [p for p in glob.glob(os.path.join(source_dir, "src", "**", "*"), recursive=True)
-               if p.endswith((".cpp", ".h"))]
+    everything = [p for p in glob.glob(os.path.join(source_dir, "src", "**", "*"), recursive=True)
+                  if p.endswith((".cpp", ".h"))]
+    # The Hall of Fame server's texts (src/hall/) have files of their own, skerrow-hall_LANG.ts.
+    hall = os.path.join(source_dir, "src", "hall") + os.sep
+    sources_of = {
+        "skerrow": [p for p in everything if not p.startswith(hall)],
+        "skerrow-hall": [p for p in everything if p.startswith(hall)],
+    }
     files = sorted(glob.glob(os.path.join(source_dir, "translations", "*.ts")))
-    assert len(files) >= 6, files
+    assert len(files) >= 12, files
     failures = []
     with tempfile.TemporaryDirectory() as work:
         for ts in files:
             name = os.path.basename(ts)
+            sources = sources_of[name.split("_", 1)[0]]
             copy = os.path.join(work, name)
             shutil.copy(ts, copy)
             # On a copy: the test never writes the sources.
