@@ -9,6 +9,9 @@
 #include "hall/verify/VerifyWorkers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -80,6 +83,9 @@ int main(int argc, char *argv[])
     }
     quitOnSignals(app);
     const HallClock clock(options.clockOffsetFile);
+    // The SQLite file and the secret: the players' token hashes are nobody else's business.
+    if (!QFileInfo::exists(options.dataFolder) && QDir().mkpath(options.dataFolder))
+        QFile::setPermissions(options.dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     if (options.mode == HallOptions::Mode::Worker) {
         VerifyWorkers workers(options.database, options.verify, CheckReplayWithCore, clock);

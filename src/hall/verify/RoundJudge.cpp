@@ -16,17 +16,25 @@ Verdict rejected(const QString &code, const QString &reason)
 
 Verdict JudgeRound(const ReplayFacts &facts, const ClaimedRound &round)
 {
-    if (!facts.reproduced)
-        return rejected(facts.code.isEmpty() ? QStringLiteral("not_reproduced") : facts.code, facts.reason);
-    if (facts.ticket != round.ticket)
+    // The seed first: a round on another seed also ends with another score, and "not its
+    // ticket's seed" is the reason a player can act on.
+    if (facts.seed && *facts.seed != round.seed)
+        return rejected(QStringLiteral("seed_mismatch"),
+                        QStringLiteral("The round was not played on its ticket's seed."));
+    if (!facts.ticket.isEmpty() && facts.ticket != round.ticket)
         return rejected(QStringLiteral("ticket_mismatch"),
                         QStringLiteral("The replay's ticket is not the ticket it was sent with."));
+    if (!facts.reproduced)
+        return rejected(facts.code.isEmpty() ? QStringLiteral("not_reproduced") : facts.code, facts.reason);
     if (facts.hasRngLine)
         return rejected(QStringLiteral("rng_line"),
                         QStringLiteral("The replay supplies its own random numbers; a round for the world table draws them from its ticket's seed."));
-    if (!facts.seed || *facts.seed != round.seed)
+    if (!facts.seed)
         return rejected(QStringLiteral("seed_mismatch"),
                         QStringLiteral("The round was not played on its ticket's seed."));
+    if (facts.ticket != round.ticket)
+        return rejected(QStringLiteral("ticket_mismatch"),
+                        QStringLiteral("The replay's ticket is not the ticket it was sent with."));
     if (ReadPlayerName(facts.name).key != ReadPlayerName(round.playerName).key)
         return rejected(QStringLiteral("name_mismatch"),
                         QStringLiteral("The name the round ends with is not the name it was sent under."));
