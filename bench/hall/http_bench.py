@@ -73,13 +73,13 @@ http {{ access_log off; default_type application/octet-stream;
         time.sleep(1)
         print(f"wrk -t2 -c16 -d{duration}s on the loopback; {os.cpu_count()} cores, "
               f"load {os.getloadavg()[0]:.1f} before the run; one nginx worker, one skerrow-hall HTTP thread")
-        print(f"{'target':44} {'requests/s':>11} {'p99 ms':>8} {'non-2xx':>8} {'bytes':>7}")
+        print(f"{"target":54} {'requests/s':>11} {'p99 ms':>8} {'non-2xx':>8} {'bytes':>7}")
         for name, path in targets.items():
             size = os.path.getsize(os.path.join(static, name))
             for label, url in ((f"skerrow-hall GET {path}", server.url + path),
                                (f"nginx static, same bytes as {path}", f"http://127.0.0.1:{port}/{name}")):
                 rate, p99, errors = wrk(url, duration)
-                print(f"{label:44} {rate:11.0f} {p99:8.2f} {errors:8d} {size:7d}")
+                print(f"{label:54} {rate:11.0f} {p99:8.2f} {errors:8d} {size:7d}")
     finally:
         if nginx:
             nginx.terminate()

@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 PG = "/usr/lib/postgresql/15/bin"
 TOP = ("SELECT b.round_id, p.name, b.score, r.level, r.start_level, b.submitted_ms, r.played_ms"
@@ -38,7 +39,6 @@ INSERT INTO rounds (ticket_id, ticket, seed, ticket_issued_ms, submitted_ms, pla
 INSERT INTO best_rounds (board, player_id, round_id, score, submitted_ms)
   SELECT DISTINCT ON (board, player_id) board, player_id, id, score, submitted_ms
   FROM rounds WHERE status = 'verified' ORDER BY board, player_id, score DESC, submitted_ms, id;
-VACUUM ANALYZE;
 """
 
 
@@ -54,8 +54,11 @@ def main(binary, sizes):
     data, socket = os.path.join(work, "data"), work
     env = dict(os.environ, LANG="C.UTF-8", PGHOST=socket, PGUSER="hall", PGDATABASE="hall")
 
-    def sh(*command, **kwargs):
-        return subprocess.run([*run_as, *command], env=env, check=True, capture_output=True, text=True, **kwargs)
+    def sh(*command):
+        done = subprocess.run([*run_as, *command], env=env, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise SystemExit(f"{command[0]} failed:\n{done.stderr}")
+        return done
 
     sh(f"{PG}/initdb", "-D", data, "-A", "trust", "-U", "hall", "--no-sync")
     sh(f"{PG}/pg_ctl", "-D", data, "-l", os.path.join(work, "log"), "-w", "-o",
@@ -71,10 +74,14 @@ def main(binary, sizes):
         print(f"{version}; {os.cpu_count()} cores; load {os.getloadavg()[0]:.1f}")
         for rounds in sizes:
             players = max(10, rounds // 10)
+            started = time.monotonic()
             sh(f"{PG}/psql", "-v", "ON_ERROR_STOP=1", "-q", "-c", FILL.format(rounds=rounds, players=players))
+            sh(f"{PG}/psql", "-q", "-c", "VACUUM ANALYZE")
+            filled = time.monotonic() - started
             best = sh(f"{PG}/psql", "-At", "-c", "SELECT count(*) FROM best_rounds WHERE board = 'normal'").stdout.strip()
             size = sh(f"{PG}/psql", "-At", "-c", "SELECT pg_size_pretty(pg_total_relation_size('rounds'))").stdout.strip()
-            print(f"\n== {rounds:,} rounds, {players:,} players, {int(best):,} on the normal board; rounds table {size}")
+            print(f"\n== {rounds:,} rounds, {players:,} players, {int(best):,} on the normal board; rounds table {size}; "
+                  f"filled, best rounds derived and analysed in {filled:.1f} s")
             for offset in (0, 10000):
                 if offset >= int(best):
                     continue
@@ -86,9 +93,9 @@ def main(binary, sizes):
                 with open(script, "w") as f:
                     f.write(TOP.format(offset=offset) + ";\n")
                 os.chmod(script, 0o644)
-                bench = sh(f"{PG}/pgbench", "-n", "-c", "1", "-T", "5", "-f", script).stdout
+                bench = sh(f"{PG}/pgbench", "-n", "-M", "prepared", "-c", "1", "-T", "5", "-f", script).stdout
                 latency = [l for l in bench.splitlines() if l.startswith(("latency average", "tps"))]
-                print(f"-- pgbench, one client, 5 s, offset {offset}: " + "; ".join(latency))
+                print(f"-- pgbench, prepared as the server prepares it, one client, 5 s, offset {offset}: " + "; ".join(latency))
     finally:
         sh(f"{PG}/pg_ctl", "-D", data, "-m", "fast", "-w", "stop")
         shutil.rmtree(work, ignore_errors=True)
