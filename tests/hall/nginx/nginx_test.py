@@ -150,8 +150,8 @@ def main(binary, source):
             failures.append(f"the page through nginx: {status} {headers}")
         direct = server.get("/api/v1/top?board=normal")[2]
         status, headers, body = client.request("GET", "/api/v1/top?board=normal")
-        if status != 200 or body != direct:
-            failures.append(f"top through nginx: {status} {body[:200]!r} != {direct[:200]!r}")
+        if status != 200 or body != direct or "strict-transport-security" not in headers:
+            failures.append(f"top through nginx: {status} {headers} {body[:200]!r} != {direct[:200]!r}")
 
         # The one-second cache: a new best round shows once the copy has expired. nginx
         # counts the second in whole seconds, so a copy lives one to two seconds.
