@@ -3,7 +3,7 @@
 #include "FakePlatform.h"
 
 #include "game/Program.h"
-#include "sim/Simulator.h"
+#include "replay/Simulator.h"
 
 #include <benchmark/benchmark.h>
 

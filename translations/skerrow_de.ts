@@ -382,5 +382,45 @@ Bitte gib deinen Namen ein:</translation>
         <extracomment>Status bar under the field while a replay plays</extracomment>
         <translation>Wiederholung: F3 hält an, jede andere Taste kehrt zum Spiel zurück</translation>
     </message>
+    <message>
+        <source>Line %1 of its header cannot be read.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>Zeile %1 ihrer Kopfzeilen lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>It was played under other rules (%1) than this version&apos;s (%2): it would play as a different game.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 name sets of rules (8 letters and digits)</extracomment>
+        <translation>Sie wurde nach anderen Regeln (%1) gespielt als denen dieser Version (%2): Sie liefe als ein anderes Spiel.</translation>
+    </message>
+    <message>
+        <source>It holds no round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Sie enthält keine Runde.</translation>
+    </message>
+    <message>
+        <source>It holds more than one round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Sie enthält mehr als eine Runde.</translation>
+    </message>
+    <message>
+        <source>Its header does not say the score, level and player of its round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Ihre Kopfzeilen nennen Punktzahl, Level und Spieler ihrer Runde nicht.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims %1 points, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are scores</extracomment>
+        <translation>Ihre Kopfzeilen passen nicht zu ihrer Runde: Sie nennen %1 Punkte, die Runde ergibt %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims level %1, the round ends at level %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are levels (1 to 10)</extracomment>
+        <translation>Ihre Kopfzeilen passen nicht zu ihrer Runde: Sie nennen Level %1, die Runde endet in Level %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it names the player %1, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are players&apos; names in quotes, or &quot;&quot; for none</extracomment>
+        <translation>Ihre Kopfzeilen passen nicht zu ihrer Runde: Sie nennen den Spieler %1, die Runde ergibt %2.</translation>
+    </message>
 </context>
 </TS>

@@ -382,5 +382,45 @@ Escriba su nombre:</translation>
         <extracomment>Status bar under the field while a replay plays</extracomment>
         <translation>Repetición: F3 pausa, cualquier otra tecla vuelve al juego</translation>
     </message>
+    <message>
+        <source>Line %1 of its header cannot be read.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>La línea %1 de su encabezado no se puede leer.</translation>
+    </message>
+    <message>
+        <source>It was played under other rules (%1) than this version&apos;s (%2): it would play as a different game.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 name sets of rules (8 letters and digits)</extracomment>
+        <translation>Se jugó con otras reglas (%1) que las de esta versión (%2): se jugaría como un juego distinto.</translation>
+    </message>
+    <message>
+        <source>It holds no round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>No contiene ninguna partida.</translation>
+    </message>
+    <message>
+        <source>It holds more than one round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Contiene más de una partida.</translation>
+    </message>
+    <message>
+        <source>Its header does not say the score, level and player of its round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Su encabezado no indica la puntuación, el nivel y el jugador de su partida.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims %1 points, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are scores</extracomment>
+        <translation>Su encabezado no coincide con su partida: afirma %1 puntos y la partida da %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims level %1, the round ends at level %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are levels (1 to 10)</extracomment>
+        <translation>Su encabezado no coincide con su partida: afirma el nivel %1 y la partida termina en el nivel %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it names the player %1, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are players&apos; names in quotes, or &quot;&quot; for none</extracomment>
+        <translation>Su encabezado no coincide con su partida: nombra al jugador %1 y la partida da %2.</translation>
+    </message>
 </context>
 </TS>

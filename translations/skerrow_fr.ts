@@ -382,5 +382,45 @@ Saisissez votre nom&#xa0;:</translation>
         <extracomment>Status bar under the field while a replay plays</extracomment>
         <translation>Rediffusion : F3 met en pause, toute autre touche revient au jeu</translation>
     </message>
+    <message>
+        <source>Line %1 of its header cannot be read.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>La ligne %1 de son en-tête est illisible.</translation>
+    </message>
+    <message>
+        <source>It was played under other rules (%1) than this version&apos;s (%2): it would play as a different game.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 name sets of rules (8 letters and digits)</extracomment>
+        <translation>Elle a été jouée selon d’autres règles (%1) que celles de cette version (%2)&#xa0;: elle se jouerait comme un autre jeu.</translation>
+    </message>
+    <message>
+        <source>It holds no round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Elle ne contient aucune partie.</translation>
+    </message>
+    <message>
+        <source>It holds more than one round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Elle contient plus d’une partie.</translation>
+    </message>
+    <message>
+        <source>Its header does not say the score, level and player of its round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Son en-tête n’indique pas le score, le niveau et le joueur de sa partie.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims %1 points, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are scores</extracomment>
+        <translation>Son en-tête ne correspond pas à sa partie&#xa0;: il annonce %1 points, la partie en donne %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims level %1, the round ends at level %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are levels (1 to 10)</extracomment>
+        <translation>Son en-tête ne correspond pas à sa partie&#xa0;: il annonce le niveau %1, la partie se termine au niveau %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it names the player %1, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are players&apos; names in quotes, or &quot;&quot; for none</extracomment>
+        <translation>Son en-tête ne correspond pas à sa partie&#xa0;: il nomme le joueur %1, la partie donne %2.</translation>
+    </message>
 </context>
 </TS>

@@ -382,5 +382,45 @@ Scrivi il tuo nome:</translation>
         <extracomment>Status bar under the field while a replay plays</extracomment>
         <translation>Replay: F3 mette in pausa, qualsiasi altro tasto torna al gioco</translation>
     </message>
+    <message>
+        <source>Line %1 of its header cannot be read.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>La riga %1 della sua intestazione non si può leggere.</translation>
+    </message>
+    <message>
+        <source>It was played under other rules (%1) than this version&apos;s (%2): it would play as a different game.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 name sets of rules (8 letters and digits)</extracomment>
+        <translation>È stato giocato con regole diverse (%1) da quelle di questa versione (%2): si giocherebbe come un altro gioco.</translation>
+    </message>
+    <message>
+        <source>It holds no round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Non contiene nessuna partita.</translation>
+    </message>
+    <message>
+        <source>It holds more than one round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Contiene più di una partita.</translation>
+    </message>
+    <message>
+        <source>Its header does not say the score, level and player of its round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>La sua intestazione non dice punteggio, livello e giocatore della sua partita.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims %1 points, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are scores</extracomment>
+        <translation>La sua intestazione non corrisponde alla sua partita: dichiara %1 punti, la partita ne dà %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims level %1, the round ends at level %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are levels (1 to 10)</extracomment>
+        <translation>La sua intestazione non corrisponde alla sua partita: dichiara il livello %1, la partita finisce al livello %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it names the player %1, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are players&apos; names in quotes, or &quot;&quot; for none</extracomment>
+        <translation>La sua intestazione non corrisponde alla sua partita: nomina il giocatore %1, la partita dà %2.</translation>
+    </message>
 </context>
 </TS>

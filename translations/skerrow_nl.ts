@@ -382,5 +382,45 @@ Vul je naam in:</translation>
         <extracomment>Status bar under the field while a replay plays</extracomment>
         <translation>Herhaling: F3 pauzeert, elke andere toets gaat terug naar het spel</translation>
     </message>
+    <message>
+        <source>Line %1 of its header cannot be read.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>Regel %1 van de kop is onleesbaar.</translation>
+    </message>
+    <message>
+        <source>It was played under other rules (%1) than this version&apos;s (%2): it would play as a different game.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 name sets of rules (8 letters and digits)</extracomment>
+        <translation>Het is gespeeld volgens andere regels (%1) dan die van deze versie (%2): het zou een ander spel worden.</translation>
+    </message>
+    <message>
+        <source>It holds no round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Het bevat geen ronde.</translation>
+    </message>
+    <message>
+        <source>It holds more than one round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Het bevat meer dan één ronde.</translation>
+    </message>
+    <message>
+        <source>Its header does not say the score, level and player of its round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>De kop noemt de score, het niveau en de speler van de ronde niet.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims %1 points, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are scores</extracomment>
+        <translation>De kop klopt niet met de ronde: hij noemt %1 punten, de ronde geeft er %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims level %1, the round ends at level %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are levels (1 to 10)</extracomment>
+        <translation>De kop klopt niet met de ronde: hij noemt niveau %1, de ronde eindigt op niveau %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it names the player %1, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are players&apos; names in quotes, or &quot;&quot; for none</extracomment>
+        <translation>De kop klopt niet met de ronde: hij noemt speler %1, de ronde geeft %2.</translation>
+    </message>
 </context>
 </TS>

@@ -382,5 +382,45 @@ Digite o seu nome:</translation>
         <extracomment>Status bar under the field while a replay plays</extracomment>
         <translation>Replay: F3 pausa, qualquer outra tecla volta ao jogo</translation>
     </message>
+    <message>
+        <source>Line %1 of its header cannot be read.</source>
+        <extracomment>Why a replay cannot be played; %1 is a line number</extracomment>
+        <translation>A linha %1 do cabeçalho não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>It was played under other rules (%1) than this version&apos;s (%2): it would play as a different game.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 name sets of rules (8 letters and digits)</extracomment>
+        <translation>Foi jogado com outras regras (%1) que as desta versão (%2): seria jogado como outro jogo.</translation>
+    </message>
+    <message>
+        <source>It holds no round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Não contém nenhuma partida.</translation>
+    </message>
+    <message>
+        <source>It holds more than one round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>Contém mais de uma partida.</translation>
+    </message>
+    <message>
+        <source>Its header does not say the score, level and player of its round.</source>
+        <extracomment>Why a replay cannot be played</extracomment>
+        <translation>O cabeçalho não informa a pontuação, o nível e o jogador da partida.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims %1 points, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are scores</extracomment>
+        <translation>O cabeçalho não corresponde à partida: diz %1 pontos, a partida dá %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it claims level %1, the round ends at level %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are levels (1 to 10)</extracomment>
+        <translation>O cabeçalho não corresponde à partida: diz nível %1, a partida termina no nível %2.</translation>
+    </message>
+    <message>
+        <source>Its header does not match its round: it names the player %1, the round gives %2.</source>
+        <extracomment>Why a replay cannot be played; %1 and %2 are players&apos; names in quotes, or &quot;&quot; for none</extracomment>
+        <translation>O cabeçalho não corresponde à partida: nomeia o jogador %1, a partida dá %2.</translation>
+    </message>
 </context>
 </TS>

@@ -7,8 +7,8 @@
 #include "game/qt/MainWindow.h"
 #include "game/qt/PlayField.h"
 #include "platform/qt/Fonts.h"
-#include "sim/ReplayReader.h"
-#include "sim/Simulator.h"
+#include "replay/ReplayReader.h"
+#include "replay/Simulator.h"
 
 #include <QAction>
 #include <QApplication>

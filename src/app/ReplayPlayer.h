@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/ReplayReader.h"
+#include "replay/ReplayReader.h"
 
 class QAction;
 class QEventLoop;

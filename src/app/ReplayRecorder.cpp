@@ -3,7 +3,9 @@
 #include "common/ProjectInfo.h"
 #include "game/Options.h"
 #include "game/Program.h"
+#include "game/Rules.h"
 #include "platform/qt/QtPlatform.h"
+#include "replay/ReplayReader.h"
 #include "scores/FrmHallFame.h"
 #include "settings/SettingsStore.h"
 
@@ -12,7 +14,9 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QTimer>
+#include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -22,6 +26,8 @@ namespace skerrow {
 namespace {
 
 const QString kHallOfFamePrefix = QStringLiteral("hall-of-fame-");
+// Beside the table: the round of each row. The game itself never reads it.
+const QString kReplaysSection = QStringLiteral("Replays");
 
 QString number(double value)
 {
@@ -47,6 +53,8 @@ QByteArray storeLines(SettingsStore &store)
     if (!store.get(QStringLiteral("Options"), QLatin1String(kOptions.front().key), probe))
         return QByteArrayLiteral("store-fails on\n");
     for (const auto &[section, key] : keys) {
+        if (section == kReplaysSection)
+            continue;
         QString value;
         if (!store.get(section, key, value))
             continue;
@@ -85,6 +93,7 @@ void ReplayRecorder::programStarted()
 {
     table_ = table();
     tableKnown_ = true;
+    loadRowIds();
 }
 
 QString ReplayRecorder::lastRoundPath() const
@@ -98,7 +107,7 @@ QString ReplayRecorder::headerValue(const QString &path, const QString &key)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString prefix = QStringLiteral("# ") + key + QStringLiteral(": ");
-    for (int i = 0; i < 12 && !file.atEnd(); ++i) {
+    for (int i = 0; i < 16 && !file.atEnd(); ++i) {
         const QString line = QString::fromUtf8(file.readLine(4096)).trimmed();
         if (!line.startsWith(prefix))
             continue;
@@ -157,6 +166,7 @@ void ReplayRecorder::eventEnds()
         table_ = now;
         tableKnown_ = true;
     } else if (now != table_) {
+        takeRowIds(now, 0, QString());
         table_ = now;
         keepOnlyTableRounds();
     }
@@ -191,11 +201,12 @@ void ReplayRecorder::startRecording(const QString &firstLine)
     simMinimized_ = false;
     simFocusOther_ = false;
     simClock_ = desktop_.secondsSinceMidnight();
+    roundId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ticket_.clear();
     prelude_ = storeLines(store_);
     prelude_ += QStringLiteral("clock %1\nstart\n").arg(number(simClock_)).toUtf8();
     body_.clear();
     pendingLine_.clear();
-    pendingDraws_.clear();
     beginLine(firstLine);
 }
 
@@ -211,27 +222,14 @@ void ReplayRecorder::append(const QString &line)
     }
 }
 
-void ReplayRecorder::appendDraws(std::size_t from, std::size_t to)
-{
-    constexpr std::size_t kPerLine = 8;
-    for (std::size_t i = from; i < to; i += kPerLine) {
-        QString line = QStringLiteral("rng");
-        for (std::size_t j = i; j < std::min(to, i + kPerLine); ++j)
-            line += u' ' + number(pendingDraws_[j]);
-        append(line);
-    }
-}
-
 void ReplayRecorder::beginLine(const QString &line)
 {
     if (line == QLatin1String("tick") && pendingLine_ == line) {
         ++pendingTicks_;
-        lastTickDraws_ = pendingDraws_.size();
         return;
     }
     // Only the last text typed into the name box counts.
-    if (line.startsWith(QLatin1String("type ")) && pendingLine_.startsWith(QLatin1String("type "))
-        && pendingDraws_.empty()) {
+    if (line.startsWith(QLatin1String("type ")) && pendingLine_.startsWith(QLatin1String("type "))) {
         pendingLine_ = line;
         return;
     }
@@ -241,17 +239,14 @@ void ReplayRecorder::beginLine(const QString &line)
     flushPending();
     pendingLine_ = line;
     pendingTicks_ = 1;
-    lastTickDraws_ = 0;
 }
 
 void ReplayRecorder::flushPending()
 {
     if (pendingLine_.isEmpty())
         return;
-    appendDraws(0, pendingDraws_.size());
     append(pendingTicks_ > 1 ? QStringLiteral("tick %1").arg(pendingTicks_) : pendingLine_);
     pendingLine_.clear();
-    pendingDraws_.clear();
 }
 
 // A line the runner must read before the event under way: the ticks before it in the same
@@ -259,12 +254,9 @@ void ReplayRecorder::flushPending()
 void ReplayRecorder::insertBeforeCurrent(const QString &line)
 {
     if (pendingLine_ == QLatin1String("tick") && pendingTicks_ > 1) {
-        appendDraws(0, lastTickDraws_);
         append(pendingTicks_ > 2 ? QStringLiteral("tick %1").arg(pendingTicks_ - 1)
                                  : QStringLiteral("tick"));
-        pendingDraws_.erase(pendingDraws_.begin(), pendingDraws_.begin() + std::ptrdiff_t(lastTickDraws_));
         pendingTicks_ = 1;
-        lastTickDraws_ = 0;
     }
     append(line);
 }
@@ -274,52 +266,78 @@ void ReplayRecorder::finishRecording()
     recording_ = false;
     noteRoundOver();
     flushPending();
-    if (unusable_) {
-        std::fprintf(stderr, "skerrow: this round could not be kept as a replay\n");
-        return;
-    }
     const ModSkerrow &mod = program_->mod;
-    const QString player = entryRow_ ? mod.strHighName[entryRow_] : QString();
-    QByteArray script = QStringLiteral("# Skerrow 2 replay\n"
-                                       "# version: %1\n"
-                                       "# date: %2\n"
-                                       "# level: %3\n"
-                                       "# score: %4\n"
-                                       "# player: %5\n"
-                                       "# Watch it from the game's Game menu; check it with: skerrow-sim FILE\n")
-                            .arg(QString::fromLatin1(kVersion),
-                                 startedAt_.toString(Qt::ISODate))
-                            .arg(mod.intLevel)
-                            .arg(mod.lngScore)
-                            .arg(QuoteScriptText(player))
-                            .toUtf8();
-    script += prelude_;
-    script += body_;
-    script += "dump\n# end of replay\n";
+    // The row this round took, if it took one and still holds it.
+    const int row = entryRow_ && mod.lngHighScore[entryRow_] == mod.lngScore ? entryRow_ : 0;
+    const QString kept = unusable_ ? QString() : keep();
     body_.clear();
     prelude_.clear();
-
-    // The folder may be missing, read-only or full: the round is lost, never the game.
-    if (!QDir().mkpath(folder_)) {
-        std::fprintf(stderr, "skerrow: the replays folder %s could not be made\n",
-                     qPrintable(QDir::toNativeSeparators(folder_)));
-        return;
-    }
-    writeFile(lastRoundPath(), script);
-    if (entryRow_ && mod.lngHighScore[entryRow_] == mod.lngScore) {
-        const QString stamp = startedAt_.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString path = QDir(folder_).filePath(QStringLiteral("%1%2-%3.sim").arg(kHallOfFamePrefix, stamp).arg(mod.lngScore));
-        for (int n = 2; QFile::exists(path); ++n)
-            path = QDir(folder_).filePath(QStringLiteral("%1%2-%3-%4.sim").arg(kHallOfFamePrefix, stamp).arg(mod.lngScore).arg(n));
-        writeFile(path, script);
-        // The table has its new row: this file is its round.
-        table_ = table();
+    if (row) {
+        // The table has its new row: this round (or none, if it could not be kept) is its round.
+        const Table now = table();
+        takeRowIds(now, row, kept.isEmpty() ? QString() : roundId_);
+        table_ = now;
         tableKnown_ = true;
         keepOnlyTableRounds();
     }
 }
 
+// Writes the round's replay; gives the path of the Hall of Fame's copy, or empty.
+QString ReplayRecorder::keep()
+{
+    const ModSkerrow &mod = program_->mod;
+    const QString player = entryRow_ ? mod.strHighName[entryRow_] : QString();
+    QString header = QStringLiteral("# Skerrow 2 replay\n"
+                                    "# version: %1\n"
+                                    "# date: %2\n"
+                                    "# level: %3\n"
+                                    "# score: %4\n"
+                                    "# player: %5\n"
+                                    "# rules: %6\n"
+                                    "# round: %7\n")
+                         .arg(QString::fromLatin1(kVersion), startedAt_.toString(Qt::ISODate))
+                         .arg(mod.intLevel)
+                         .arg(mod.lngScore)
+                         .arg(QuoteScriptText(player), RulesDigest(), roundId_);
+    if (!ticket_.isEmpty())
+        header += QStringLiteral("# ticket: %1\n").arg(ticket_);
+    header += QStringLiteral("# Watch it from the game's Game menu; check it with: skerrow-sim --verify FILE\n");
+    QByteArray script = header.toUtf8();
+    script += prelude_;
+    script += body_;
+    script += "dump\n# end of replay\n";
+
+    // Played once more with no window before it is kept: a replay whose round does not give
+    // what its header says would show the player another game than the one played.
+    const ReplayScript check = CheckReplay(script, desktop_.programFolder());
+    if (!check.error.isEmpty()) {
+        std::fprintf(stderr, "skerrow: this round could not be kept as a replay: %s\n", qPrintable(check.error));
+        return {};
+    }
+
+    // The folder may be missing, read-only or full: the round is lost, never the game.
+    if (!QDir().mkpath(folder_)) {
+        std::fprintf(stderr, "skerrow: the replays folder %s could not be made\n",
+                     qPrintable(QDir::toNativeSeparators(folder_)));
+        return {};
+    }
+    writeFile(lastRoundPath(), script);
+    if (!entryRow_ || mod.lngHighScore[entryRow_] != mod.lngScore)
+        return {};
+    const QString stamp = startedAt_.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QDir(folder_).filePath(QStringLiteral("%1%2-%3.sim").arg(kHallOfFamePrefix, stamp).arg(mod.lngScore));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder_).filePath(QStringLiteral("%1%2-%3-%4.sim").arg(kHallOfFamePrefix, stamp).arg(mod.lngScore).arg(n));
+    return writeFile(path, script) ? path : QString();
+}
+
 // ---- the Hall of Fame's rounds
+//
+// Each row of the table knows its round by the id in the round's header ("# round: ID"),
+// kept beside the table in the settings store (section "Replays", "Row 1" to "Row 5"), so
+// two equal rows each have their own round. A row of an older table has none: it is paired
+// with a replay of the time before round ids by its name and score, where that is
+// unambiguous.
 
 ReplayRecorder::Table ReplayRecorder::table() const
 {
@@ -329,52 +347,141 @@ ReplayRecorder::Table ReplayRecorder::table() const
     return rows;
 }
 
-// Each file belongs to the first row not yet taken with its name and score: the others have
-// left the table.
-void ReplayRecorder::keepOnlyTableRounds()
+void ReplayRecorder::loadRowIds()
+{
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        QString id;
+        if (!store_.get(kReplaysSection, QStringLiteral("Row %1").arg(row), id))
+            id.clear();
+        rowIds_[std::size_t(row - 1)] = id.trimmed();
+    }
+}
+
+// The rows of `now` take the ids of the rows of the table before that they are (the same
+// name and score, in order: the table only ever moves rows down or drops them), and the row
+// a round has just taken takes that round's id.
+ReplayRecorder::RowIds ReplayRecorder::rowIdsFor(const Table &now, int newRow, const QString &newId) const
+{
+    RowIds ids;
+    std::array<bool, kHighScoreRows> used{};
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (int(i) + 1 == newRow) {
+            ids[i] = newId;
+            continue;
+        }
+        for (std::size_t j = 0; j < table_.size(); ++j) {
+            if (!used[j] && now[i].score != 0 && table_[j] == now[i]) {
+                used[j] = true;
+                ids[i] = rowIds_[j];
+                break;
+            }
+        }
+    }
+    return ids;
+}
+
+void ReplayRecorder::takeRowIds(const Table &now, int newRow, const QString &newId)
+{
+    const RowIds ids = rowIdsFor(now, newRow, newId);
+    if (ids == rowIds_)
+        return;
+    rowIds_ = ids;
+    for (int row = 1; row <= kHighScoreRows; ++row) {
+        const QString key = QStringLiteral("Row %1").arg(row);
+        const QString &id = rowIds_[std::size_t(row - 1)];
+        id.isEmpty() ? store_.deleteKey(kReplaysSection, key) : store_.save(kReplaysSection, key, id);
+    }
+}
+
+ReplayRecorder::KeptRound ReplayRecorder::keptRound(const QString &path)
+{
+    return {headerValue(path, QStringLiteral("round")),
+            Row{headerValue(path, QStringLiteral("player")), headerValue(path, QStringLiteral("score")).toInt()}};
+}
+
+// Each replay of the time before round ids belongs to the first row without an id not yet
+// taken with its name and score.
+std::vector<QString> ReplayRecorder::tableRounds() const
 {
     const QDir dir(folder_);
-    const QStringList files =
-        dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name);
-    std::array<bool, 5> taken{};
-    for (const QString &name : files) {
+    std::vector<QString> paths;
+    std::array<bool, kHighScoreRows> taken{};
+    for (const QString &name : dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name)) {
         const QString path = dir.filePath(name);
-        const Row row{headerValue(path, QStringLiteral("player")),
-                      headerValue(path, QStringLiteral("score")).toInt()};
+        const KeptRound round = keptRound(path);
         bool kept = false;
         for (std::size_t i = 0; i < table_.size() && !kept; ++i) {
-            if (!taken[i] && table_[i].score != 0 && table_[i] == row)
+            if (table_[i].score == 0)
+                continue;
+            if (!round.id.isEmpty())
+                kept = rowIds_[i] == round.id;
+            else if (rowIds_[i].isEmpty() && !taken[i] && table_[i] == round.row)
                 kept = taken[i] = true;
         }
-        if (!kept)
+        if (kept)
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+void ReplayRecorder::keepOnlyTableRounds()
+{
+    const std::vector<QString> kept = tableRounds();
+    const QDir dir(folder_);
+    for (const QString &name : dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (std::find(kept.begin(), kept.end(), path) == kept.end())
             QFile::remove(path);
     }
 }
 
-QString ReplayRecorder::findReplay(const Row &wanted) const
+QString ReplayRecorder::findReplay(int row) const
 {
+    if (row < 1 || row > kHighScoreRows)
+        return {};
+    // The table may have changed in the event under way (a round's new row): the rows that
+    // were there before keep their rounds.
+    const Table rows = table();
+    const RowIds ids = rows == table_ ? rowIds_ : rowIdsFor(rows, 0, QString());
+    const Row &wanted = rows[std::size_t(row - 1)];
+    const QString &id = ids[std::size_t(row - 1)];
     if (wanted.score == 0)
         return {};
     const QDir dir(folder_);
-    for (const QString &name :
-         dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name)) {
-        const QString path = dir.filePath(name);
-        if (headerValue(path, QStringLiteral("player")) == wanted.name
-            && headerValue(path, QStringLiteral("score")).toInt() == wanted.score)
-            return path;
+    const QStringList files = dir.entryList({kHallOfFamePrefix + QStringLiteral("*.sim")}, QDir::Files, QDir::Name);
+    if (!id.isEmpty()) {
+        for (const QString &name : files) {
+            if (keptRound(dir.filePath(name)).id == id)
+                return dir.filePath(name);
+        }
+        return {};
     }
-    return {};
+    // An older round: only when no other row without an id has the same name and score, and
+    // only one older replay has them.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (int(i) + 1 != row && ids[i].isEmpty() && rows[i] == wanted)
+            return {};
+    }
+    QString found;
+    for (const QString &name : files) {
+        const KeptRound round = keptRound(dir.filePath(name));
+        if (round.id.isEmpty() && round.row == wanted) {
+            if (!found.isEmpty())
+                return {};
+            found = dir.filePath(name);
+        }
+    }
+    return found;
 }
 
 bool ReplayRecorder::hasReplay(int row) const
 {
-    return row >= 1 && row <= kHighScoreRows && !findReplay(table()[std::size_t(row - 1)]).isEmpty();
+    return !findReplay(row).isEmpty();
 }
 
 void ReplayRecorder::watchAfterDialog(int row)
 {
-    if (row >= 1 && row <= kHighScoreRows)
-        watchNext_ = findReplay(table()[std::size_t(row - 1)]);
+    watchNext_ = findReplay(row);
 }
 
 // ---- the services, passed on to the desktop's
@@ -477,12 +584,18 @@ void ReplayRecorder::pause() { desktop_.pause(); }
 
 void ReplayRecorder::randomize() { desktop_.randomize(); }
 
-double ReplayRecorder::next()
+double ReplayRecorder::next() { return desktop_.next(); }
+
+// Where the round starts, before the event that starts it: the runner seeds its generator
+// there, and draws exactly what the desktop draws from then on.
+quint32 ReplayRecorder::beginRound(std::optional<quint32> seed)
 {
-    const double r = desktop_.next();
-    if (recording_)
-        pendingDraws_.push_back(r);
-    return r;
+    const quint32 chosen = desktop_.beginRound(seed);
+    if (recording_) {
+        insertBeforeCurrent(QStringLiteral("seed %1").arg(chosen));
+        ticket_ = seed && program_->roundTicket() ? program_->roundTicket()->id : QString();
+    }
+    return chosen;
 }
 
 } // namespace skerrow

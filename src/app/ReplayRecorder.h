@@ -27,10 +27,11 @@ class SettingsStore;
 // ended it is done (the name typed into the Hall of Fame belongs to it), with "dump". A round
 // given up for a new one ends with the New Game question still open.
 //
-// The script holds what the logic took from outside: every random number before the event
-// that drew it, the clock where the runner's own would read otherwise, and "focus" and
-// "restore" lines wherever the runner's idea of the active window would differ from the
-// desktop's at the moment the game asks.
+// The script holds what the logic took from outside: the round's seed ("seed N" before the
+// event that starts it: every draw of the round comes from the generator that seeds), the
+// clock where the runner's own would read otherwise, and "focus" and "restore" lines
+// wherever the runner's idea of the active window would differ from the desktop's at the
+// moment the game asks. Its header names the rules, the round's id and its ticket, if any.
 class ReplayRecorder : public WindowSystem,
                        public MessageBoxes,
                        public Dialogs,
@@ -56,8 +57,7 @@ public:
     // The bytes the recording under way holds, as allocated: what a probe reports.
     qsizetype memoryInUse() const
     {
-        return prelude_.capacity() + body_.capacity()
-               + qsizetype(pendingDraws_.capacity() * sizeof(double));
+        return prelude_.capacity() + body_.capacity();
     }
     QString lastRoundPath() const;
     // The header's value for KEY ("score", "player", ...) of a replay file, or empty.
@@ -91,6 +91,7 @@ public:
     void pause() override;
     void randomize() override;
     double next() override;
+    quint32 beginRound(std::optional<quint32> seed) override;
 
 private:
     struct Row {
@@ -106,10 +107,20 @@ private:
     void flushPending();
     void insertBeforeCurrent(const QString &line);
     void append(const QString &line);
-    void appendDraws(std::size_t from, std::size_t to);
     void noteRoundOver();
-    QString findReplay(const Row &row) const;
+    QString keep();
+    struct KeptRound {
+        QString id;  // empty for a replay of the time before round ids
+        Row row;
+    };
+    static KeptRound keptRound(const QString &path);
+    QString findReplay(int row) const;
     Table table() const;
+    void loadRowIds();
+    using RowIds = std::array<QString, 5>;
+    RowIds rowIdsFor(const Table &now, int newRow, const QString &newId) const;
+    void takeRowIds(const Table &now, int newRow, const QString &newId);
+    std::vector<QString> tableRounds() const;
     void keepOnlyTableRounds();
 
     QtPlatform &desktop_;
@@ -129,16 +140,14 @@ private:
     QByteArray prelude_;
     QByteArray body_;
     QDateTime startedAt_;
+    QString roundId_;
+    QString ticket_;
     bool roundOverSeen_ = false;
     int entryRow_ = 0;
 
-    // The event line not written yet, and the random numbers drawn since it began: the
-    // runner needs the numbers queued before the line that draws them. Ticks in a row are
-    // one line.
+    // The event line not written yet: ticks in a row are one line.
     QString pendingLine_;
     int pendingTicks_ = 0;
-    std::vector<double> pendingDraws_;
-    std::size_t lastTickDraws_ = 0;
 
     // The runner's view of things while it replays the recording so far.
     int simModals_ = 0;
@@ -149,6 +158,8 @@ private:
 
     Table table_{};
     bool tableKnown_ = false;
+    // The id of each row's round, as table_ stands; empty for none known.
+    RowIds rowIds_;
 };
 
 } // namespace skerrow

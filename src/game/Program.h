@@ -5,9 +5,21 @@
 #include "scores/HighScores.h"
 #include "shell/SoundEffects.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace skerrow {
 
 struct Platform;
+
+// A round played for the world table: the server's ticket, whose seed seeds the round and
+// which the round's replay names.
+struct RoundTicket {
+    QString id;  // 1 to kMaxTicketLength characters of A-Z a-z 0-9 . _ ~ + / = : -
+    quint32 seed = 0;  // 0 to kHighestSeed
+};
+inline constexpr int kMaxTicketLength = 512;
 class FrmHallFame;
 class FrmAbout;
 
@@ -23,6 +35,15 @@ public:
 
     void start() { frmMain.Form_Load(); }
 
+    // The next round to start is played for this ticket; false, and nothing changes, for a
+    // ticket that no replay line could carry. The round takes it when it starts.
+    bool setNextRoundTicket(const RoundTicket &ticket);
+    // Called by the round as it starts: seeds its random numbers.
+    void beginRound();
+    // The round under way, or the last one: the seed it draws from and its ticket, if any.
+    quint32 roundSeed() const { return roundSeed_; }
+    const std::optional<RoundTicket> &roundTicket() const { return roundTicket_; }
+
     Platform &platform;
     ModSkerrow mod;
     FrmMain frmMain;
@@ -36,6 +57,11 @@ public:
 
     // The high-score table's share of the above.
     HallOfFame hallOfFame{mod, platform, sounds, frmHallFame};
+
+private:
+    std::optional<RoundTicket> nextTicket_;
+    std::optional<RoundTicket> roundTicket_;
+    quint32 roundSeed_ = 0;
 };
 
 } // namespace skerrow

@@ -26,6 +26,7 @@ void FrmMain::NewGame()
             return;
         lblGameOver.visible = false;
     }
+    program.beginRound();
     SetArrayVisible(imgLives, true, -1, -1);
     SetPlayMode(true);
     mod.intSuckerPos = qint16((imgBottom.uBound() + 1) / 2);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace skerrow {
 
 class Form;
@@ -29,7 +31,15 @@ public:
     virtual ~RandomSource() = default;
     virtual void randomize() = 0;  // seed from the clock
     virtual double next() = 0;
+    // A round starts: its draws come from the documented generator (ScriptedRandom) seeded
+    // with `seed`, or with a fresh seed from a real random source when none is given, so
+    // that the round's replay needs only its seed. Returns the seed the round draws from.
+    // A scripted run goes on with the generator its script seeded.
+    virtual quint32 beginRound(std::optional<quint32> seed) = 0;
 };
+
+// Seeds run from 0 to this, the range a script's "seed" line takes.
+inline constexpr quint32 kHighestSeed = 2147483647;
 
 class MessageBoxes {
 public:

@@ -7,6 +7,12 @@ void ScriptedRandom::queue(std::initializer_list<double> numbers)
     queued_.insert(queued_.end(), numbers);
 }
 
+quint32 ScriptedRandom::beginRound(std::optional<quint32> /*seed*/)
+{
+    ++roundsBegun_;
+    return seed_;
+}
+
 double ScriptedRandom::next()
 {
     if (!queued_.empty()) {

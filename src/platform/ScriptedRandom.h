@@ -16,14 +16,25 @@ class ScriptedRandom : public RandomSource {
 public:
     void randomize() override {}  // a scripted run never seeds from the clock
     double next() override;
+    // The script's own "seed" line seeds a round; this only counts the rounds.
+    quint32 beginRound(std::optional<quint32> seed) override;
 
-    void seed(std::mt19937::result_type seed) { generator_.seed(seed); }
+    void seed(std::mt19937::result_type seed)
+    {
+        generator_.seed(seed);
+        seed_ = quint32(seed);
+    }
+    // The seed given last (1 before any).
+    quint32 lastSeed() const { return seed_; }
+    int roundsBegun() const { return roundsBegun_; }
     // Each number lies in [0, 1); the caller checks.
     void queue(std::initializer_list<double> numbers);
 
 private:
     std::deque<double> queued_;
     std::mt19937 generator_{1};
+    quint32 seed_ = 1;
+    int roundsBegun_ = 0;
 };
 
 } // namespace skerrow

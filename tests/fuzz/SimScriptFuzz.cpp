@@ -6,8 +6,9 @@
 #include "game/PigKinds.h"
 #include "game/Program.h"
 #include "settings/Settings.h"
-#include "sim/ReplayReader.h"
-#include "sim/Simulator.h"
+#include "replay/ReplayReader.h"
+#include "replay/RoundCheck.h"
+#include "replay/Simulator.h"
 
 #include <QLocale>
 #include <QString>
@@ -142,6 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const skerrow::ReplayScript checked = skerrow::CheckReplay(replay, QStringLiteral("/opt/skerrow"), skerrow::kTickBudget);
         skerrow::fuzz::Require(skerrow::CheckReplay(replay, QStringLiteral("/opt/skerrow"), skerrow::kTickBudget).error == checked.error,
                                "a replay is judged the same twice", QString::fromUtf8(replay));
+        // The world table's check: a code for every refusal, and never verified where the
+        // game itself refuses to play it.
+        const skerrow::RoundCheck round = skerrow::CheckRound(replay, skerrow::kTickBudget);
+        skerrow::fuzz::Require(round.verified == round.code.isEmpty() && !round.reason.isEmpty(),
+                               "a round is verified or refused with a code", QString::fromUtf8(replay));
+        skerrow::fuzz::Require(!round.verified || checked.error.isEmpty(),
+                               "a verified round is one the game plays", QString::fromUtf8(replay));
     }
     return 0;
 }

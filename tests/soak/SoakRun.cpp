@@ -11,8 +11,8 @@
 #include "scores/HighScores.h"
 #include "settings/Settings.h"
 #include "shell/FrmAbout.h"
-#include "sim/Simulator.h"
-#include "sim/StateDump.h"
+#include "replay/Simulator.h"
+#include "replay/StateDump.h"
 
 #include <algorithm>
 #include <array>

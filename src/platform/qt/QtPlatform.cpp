@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTime>
 
@@ -168,6 +169,13 @@ void QtPlatform::pause()
 void QtPlatform::randomize()
 {
     random_.seed(quint32(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+quint32 QtPlatform::beginRound(std::optional<quint32> seed)
+{
+    const quint32 chosen = seed ? *seed : QRandomGenerator::system()->bounded(kHighestSeed + 1);
+    random_.seed(chosen);
+    return chosen;
 }
 
 } // namespace skerrow

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/ScriptedRandom.h"
 #include "platform/qt/Views.h"
 
-#include <QRandomGenerator>
 
 #include <functional>
 #include <map>
@@ -66,7 +66,8 @@ public:
     double secondsSinceMidnight() override;
     void pause() override;
     void randomize() override;
-    double next() override { return random_.generateDouble(); }
+    double next() override { return random_.next(); }
+    quint32 beginRound(std::optional<quint32> seed) override;
 
     // The folder that holds the sounds and the help page: the executable's own in a
     // build tree, the installed program folder (share/games/skerrow) for an installed game.
@@ -82,7 +83,8 @@ private:
     ReplayShelf *shelf_ = nullptr;
     std::map<std::type_index, DialogFactory> dialogViews_;
     std::vector<View *> dialogs_;
-    QRandomGenerator random_;
+    // The documented generator, as the runner has it: a round replays from its seed alone.
+    ScriptedRandom random_;
 };
 
 } // namespace skerrow

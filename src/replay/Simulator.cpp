@@ -1,4 +1,4 @@
-#include "sim/Simulator.h"
+#include "replay/Simulator.h"
 
 #include "common/GameSize.h"
 #include "game/Program.h"
@@ -6,7 +6,7 @@
 #include "scores/FrmHallFame.h"
 #include "settings/Settings.h"
 #include "shell/FrmAbout.h"
-#include "sim/StateDump.h"
+#include "replay/StateDump.h"
 
 
 #include <istream>

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,20 +19,49 @@ struct ReplayScript {
     QString error;  // for the player; empty when the script can be played
 };
 
+// A script ran more ticks than it may.
+struct TooManyTicks : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // A replay is at most this big; a recording gives up well before.
 inline constexpr qint64 kMaxReplayBytes = 4 * 1024 * 1024;
 // A replay runs at most this many ticks: more than a day of play at the slowest speed.
 inline constexpr long kMaxReplayTicks = 1000000;
 
 // A replay is a skerrow-sim script with a header: "# Skerrow 2 replay" on line 1, "# version:
-// X" among the comment lines after it, and "# end of replay" as its last line, so that a file
-// cut short shows. It is read here and run once with no window, as skerrow-sim would run
-// it: a replay of this version or an older one, whole, that runs without a script error
-// and within kMaxReplayTicks ticks.
+// X", "# rules: X", the round's claims ("# score:", "# level:", "# player:") among the
+// comment lines after it, and "# end of replay" as its last line, so that a file cut short
+// shows. It is read here and run once with no window, as skerrow-sim would run it: a replay
+// of this version or an older one, of this version's rules, whole, that runs without a
+// script error within kMaxReplayTicks ticks, holds one round, and whose round gives the
+// score, level and name its header claims.
 ReplayScript ReadReplay(const QString &path, const QString &programFolder);
 // The same for a replay's bytes.
 ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder,
                          long maxTicks = kMaxReplayTicks);
+
+// The round a script holds, as the core plays it once with no window.
+struct RoundRun {
+    QString error;         // a script error, in English; empty when the script ran
+    int errorLine = 0;     // its line, from 1
+    bool tooLong = false;  // it ran more ticks than it may
+    int rounds = 0;        // rounds begun
+    bool finished = false; // the last round begun came to its end
+    bool rngLine = false;  // the script queues random numbers of its own
+    bool reseeded = false; // a "seed" line once a round had begun
+    bool hasSeed = false;  // a "seed" line before the round began
+    quint32 seed = 1;      // the seed in force when the round began
+    bool granny = false;   // Granny Mode was on during some of the round
+    int startLevel = 0;
+    qint64 score = 0;
+    int level = 0;
+    QString name;          // the Hall of Fame's name for the round; empty for none
+    long ticks = 0;
+    qint64 playedMs = 0;   // the sum of the timer interval of every tick
+};
+RoundRun RunRound(const std::vector<std::string> &lines, const QString &programFolder = QString(),
+                  long maxTicks = kMaxReplayTicks);
 
 // Where the runner prints what the program does, when only the program itself matters.
 class NullStream : public std::ostream {

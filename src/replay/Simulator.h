@@ -52,6 +52,7 @@ public:
     const Program &program() const { return *program_; }
     Program &program() { return *program_; }
     const MemorySettingsStore &store() const { return store_; }
+    const ScriptedRandom &random() const { return random_; }
     bool programRunning() const;
     bool modalOpen() const { return !modals_.empty(); }
 

@@ -1,4 +1,4 @@
-#include "sim/StateDump.h"
+#include "replay/StateDump.h"
 
 #include "common/modSkerrow.h"
 #include "game/Options.h"
