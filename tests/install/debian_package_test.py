@@ -3,7 +3,8 @@
 twice: `dpkg-buildpackage -us -uc` in a copy of the tree (source and binaries, with the
 build-time tests), lintian with no error and no warning on the .changes and everything it
 lists, the description exactly packaging/description.txt, no RUNPATH, a -dbgsym package;
-then a second build of the same tree in another folder, with other file times, another
+the server's package skerrow-hall beside it with its program, conffile, confined systemd
+unit, manual page and nginx example, none of which reach the game's package; then a second build of the same tree in another folder, with other file times, another
 time zone and umask and nocheck, whose .deb files are identical to the first's."""
 
 import filecmp
@@ -20,6 +21,7 @@ from install_test import (check_description, check_documents, check_languages,  
                           check_lintian, check_no_runpath, run)
 
 NAME = "skerrow"
+HALL = "skerrow-hall"
 UPSTREAM = "2.0.0"
 VERSION = UPSTREAM + "-1"
 ARCH = subprocess.run(["dpkg-architecture", "-qDEB_HOST_ARCH"], capture_output=True,
@@ -84,10 +86,44 @@ def check_package(deb, source):
     shutil.rmtree(unpacked)
 
 
+def check_hall_package(deb, game_deb, source):
+    listing = run("dpkg-deb", "--contents", deb)
+    for path in ("./usr/bin/skerrow-hall", "./etc/skerrow-hall.conf", "./lib/systemd/system/skerrow-hall.service",
+                 "./usr/share/man/man1/skerrow-hall.1.gz", "./usr/share/doc/skerrow-hall/copyright",
+                 "./usr/share/doc/skerrow-hall/hall-of-fame.md",
+                 "./usr/share/doc/skerrow-hall/examples/nginx-skerrow-hall.conf"):
+        assert path in listing, f"{path} is not in {os.path.basename(deb)}:\n{listing}"
+    assert "skerrow-hall" not in run("dpkg-deb", "--contents", game_deb), "the server's files reach the game's package"
+    control = tempfile.mkdtemp(prefix="skerrow-hall-control-")
+    run("dpkg-deb", "-e", deb, control)
+    with open(os.path.join(control, "conffiles"), encoding="utf-8") as f:
+        assert "/etc/skerrow-hall.conf" in f.read().split()
+    with open(os.path.join(control, "postinst"), encoding="utf-8") as f:
+        assert "deb-systemd-helper" in f.read(), "the unit is not enabled on install"
+    unpacked = tempfile.mkdtemp(prefix="skerrow-hall-unpacked-")
+    run("dpkg-deb", "-x", deb, unpacked)
+    server = os.path.join(unpacked, "usr", "bin", HALL)
+    check_no_runpath(server)
+    assert run(server, "--version").strip() == f"{HALL} {UPSTREAM}"
+    unit = os.path.join(unpacked, "lib", "systemd", "system", "skerrow-hall.service")
+    with open(unit, encoding="utf-8") as a, \
+            open(os.path.join(source, "packaging", "hall", "skerrow-hall.service"), encoding="utf-8") as b:
+        assert a.read() == b.read(), "the packaged unit differs from packaging/hall's"
+    # The sandbox stays as tight as it was made: systemd's own rating, 0 (confined) to 10.
+    rating = subprocess.run(["systemd-analyze", "security", "--offline=yes", unit],
+                            capture_output=True, text=True).stdout
+    exposure = float(re.search(r"Overall exposure level for skerrow-hall.service: ([\d.]+)", rating).group(1))
+    print(f"systemd-analyze security --offline=yes skerrow-hall.service: {exposure}")
+    assert exposure < 2.0, rating
+    shutil.rmtree(control)
+    shutil.rmtree(unpacked)
+
+
 def same_debs(first, second):
     """Every .deb of the first build is in the second with the same bytes."""
     debs = sorted(f for f in os.listdir(first) if f.endswith(".deb"))
-    assert debs == [f"{NAME}-dbgsym_{VERSION}_{ARCH}.deb", f"{NAME}_{VERSION}_{ARCH}.deb"], debs
+    assert debs == sorted(f"{package}{kind}_{VERSION}_{ARCH}.deb" for package in (NAME, HALL)
+                          for kind in ("", "-dbgsym")), debs
     for deb in debs:
         a, b = os.path.join(first, deb), os.path.join(second, deb)
         if not filecmp.cmp(a, b, shallow=False):
@@ -119,6 +155,8 @@ def main(source):
                  encoding="utf-8") as b:
         assert a.read() == b.read(), "debian/copyright differs from packaging/copyright.in's"
     check_package(os.path.join(first, f"{NAME}_{VERSION}_{ARCH}.deb"), source)
+    check_hall_package(os.path.join(first, f"{HALL}_{VERSION}_{ARCH}.deb"),
+                       os.path.join(first, f"{NAME}_{VERSION}_{ARCH}.deb"), source)
 
     # The same commit, checked out elsewhere at another time, built by someone else's
     # settings: the same bytes. nocheck too: the tests must not change what ships.

@@ -318,18 +318,26 @@ def report(failures, check, language, problems):
 
 
 def main(lupdate, lrelease, source_dir, menu_texts):
-    sources = [p for p in glob.glob(os.path.join(source_dir, "src", "**", "*"), recursive=True)
-               if p.endswith((".cpp", ".h"))]
-    files = sorted(glob.glob(os.path.join(source_dir, "translations", "*.ts")))
-    assert len(files) >= 6, files
+    everything = [p for p in glob.glob(os.path.join(source_dir, "src", "**", "*"), recursive=True)
+                  if p.endswith((".cpp", ".h"))]
+    # The Hall of Fame server's texts (src/hall/) have files of their own, skerrow-hall_LANG.ts.
+    hall = os.path.join(source_dir, "src", "hall") + os.sep
+    sources_of = {
+        "skerrow": [p for p in everything if not p.startswith(hall)],
+        "skerrow-hall": [p for p in everything if p.startswith(hall)],
+    }
+    files = sorted(glob.glob(os.path.join(source_dir, "translations", "skerrow_*.ts")))
+    hall_files = sorted(glob.glob(os.path.join(source_dir, "translations", "skerrow-hall_*.ts")))
+    assert len(files) >= 6 and len(hall_files) == len(files), (files, hall_files)
     check_the_checks()
     window = json.loads(subprocess.run([menu_texts], capture_output=True, text=True,
                                        check=True).stdout)
     tree = window["menus"]
     failures = []
     with tempfile.TemporaryDirectory() as work:
-        for ts in files:
+        for ts in files + hall_files:
             name = os.path.basename(ts)
+            sources = sources_of[name.split("_", 1)[0]]
             copy = os.path.join(work, name)
             shutil.copy(ts, copy)
             # On a copy: the test never writes the sources.
@@ -348,7 +356,8 @@ def main(lupdate, lrelease, source_dir, menu_texts):
                              release.stdout)
             if not made or made.group(3) != "0" or made.group(1) != made.group(2):
                 failures.append(f"{name}: {release.stdout.strip()}")
-            failures += [f"{name}: {problem}" for problem in check_messages(ts, tree)]
+            # The menus' access keys are the game's; the server's pages have none.
+            failures += [f"{name}: {problem}" for problem in check_messages(ts, tree if ts in files else [])]
             print(f"{name}: {made.group(2) if made else '?'} messages, all finished and in step")
 
     terms = wrong_terms(source_dir)

@@ -2,6 +2,7 @@
 #include "hall/app/Logging.h"
 #include "hall/http/HallApi.h"
 #include "hall/http/HallHttpServer.h"
+#include "hall/http/HallWebRoutes.h"
 #include "hall/rules/PlayerNames.h"
 #include "hall/rules/Secret.h"
 #include "hall/verify/ReplayCheck.h"
@@ -111,6 +112,8 @@ int main(int argc, char *argv[])
     HallApi api(*store, secret, options.ticketLifetimeMs, clock, options.api);
     HallHttpServer server(options.http);
     api.addRoutes(server);
+    HallWebRoutes pages(*store, clock, options.api.readsPerMinute);
+    pages.addRoutes(server);
     if (!server.listenOn(options.listenAddress, options.listenPort))
         return 1;
     VerifyWorkers workers(options.database, options.verify, CheckReplayWithCore, clock);

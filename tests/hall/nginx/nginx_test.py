@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""The nginx example of packaging/hall/ in front of a real skerrow-hall, with Debian's
+nginx in a temporary prefix on loopback ports and a self-signed certificate: plain HTTP is
+sent to HTTPS, pages and the API come through over TLS with the server's own headers, the
+top list is served from a one-second cache (a new best round shows only after it expires),
+a burst of reads and of ticket requests meets limit_req's 429, and a body over the longest
+replay is refused with 413 before it reaches the server. Bounded: some 150 requests.
+
+nginx runs as the unprivileged user nobody when the test runs as root.
+
+Usage: nginx_test.py SKERROW_HALL SOURCE_DIR"""
+
+import http.client
+import json
+import os
+import pwd
+import re
+import shutil
+import ssl
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from hall_server import HallServer, free_port  # noqa: E402
+
+
+def site_config(example, work, server_port, http_port, https_port):
+    """The example as shipped, pointed at this test's ports, folders and certificate."""
+    with open(example, encoding="utf-8") as f:
+        text = f.read()
+    replacements = [
+        ("server 127.0.0.1:8480;", f"server 127.0.0.1:{server_port};"),
+        ("/var/cache/nginx/skerrow-hall", os.path.join(work, "cache")),
+        ("listen 80;", f"listen 127.0.0.1:{http_port};"),
+        ("listen 443 ssl http2;", f"listen 127.0.0.1:{https_port} ssl http2;"),
+        ("/etc/ssl/certs/hall.skerrow.example.pem", os.path.join(work, "cert.pem")),
+        ("/etc/ssl/private/hall.skerrow.example.key", os.path.join(work, "key.pem")),
+    ]
+    for old, new in replacements:
+        assert old in text, f"the example no longer has {old!r}: update the test with it"
+        text = text.replace(old, new)
+    # Loopback only: no IPv6 wildcard listeners.
+    text = re.sub(r"\n\s*listen \[::\]:\d+[^;]*;", "", text)
+    return text
+
+
+def start_nginx(work, site):
+    with open(os.path.join(work, "site.conf"), "w", encoding="utf-8") as f:
+        f.write(site)
+    temp = "\n".join(f"    {kind}_temp_path {os.path.join(work, kind)};"
+                     for kind in ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
+    with open(os.path.join(work, "nginx.conf"), "w", encoding="utf-8") as f:
+        f.write(f"""daemon off;
+worker_processes 1;
+pid {work}/nginx.pid;
+error_log {work}/error.log warn;
+events {{ worker_connections 256; }}
+http {{
+    types {{ text/html html; }}
+    access_log {work}/access.log;
+{temp}
+    include {work}/site.conf;
+}}
+""")
+    command = ["nginx", "-p", work, "-c", os.path.join(work, "nginx.conf"), "-e", os.path.join(work, "error.log")]
+    if os.getuid() == 0:
+        nobody = pwd.getpwnam("nobody")
+        for root, dirs, files in os.walk(work):
+            for name in dirs + files:
+                os.chown(os.path.join(root, name), nobody.pw_uid, nobody.pw_gid)
+        os.chown(work, nobody.pw_uid, nobody.pw_gid)
+        command = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",
+                   "--inh-caps=-all", "--"] + command
+    test = subprocess.run(command + ["-t"], capture_output=True, text=True)
+    assert test.returncode == 0, test.stderr
+    return subprocess.Popen(command, stderr=subprocess.DEVNULL)
+
+
+class Client:
+    """One keep-alive TLS connection to nginx."""
+
+    def __init__(self, port, cert):
+        context = ssl.create_default_context(cafile=cert)
+        self.connection = http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=10)
+
+    def request(self, method, path, body=None, headers=None):
+        self.connection.request(method, path, body=body, headers=headers or {})
+        response = self.connection.getresponse()
+        data = response.read()
+        if response.getheader("Connection", "").lower() == "close":
+            self.connection.close()
+        return response.status, {k.lower(): v for k, v in response.getheaders()}, data
+
+
+def wait_for(port, deadline=15):
+    end = time.monotonic() + deadline
+    while True:
+        try:
+            with socket_to(port):
+                return
+        except OSError:
+            if time.monotonic() > end:
+                raise
+            time.sleep(0.1)
+
+
+def socket_to(port):
+    import socket
+    return socket.create_connection(("127.0.0.1", port), timeout=1)
+
+
+def main(binary, source):
+    for tool in ("nginx", "openssl"):
+        if not shutil.which(tool) and not os.path.exists(f"/usr/sbin/{tool}"):
+            raise SystemExit(f"{tool} missing: tools/install-deps test installs it")
+    os.environ["PATH"] += ":/usr/sbin"
+    work = tempfile.mkdtemp(prefix="skerrow-hall-nginx-")
+    cert, key = os.path.join(work, "cert.pem"), os.path.join(work, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-days", "2", "-subj", "/CN=hall.skerrow.example", "-keyout", key, "-out", cert,
+                    "-addext", "subjectAltName=DNS:hall.skerrow.example,IP:127.0.0.1"],
+                   check=True, capture_output=True)
+    # No limits of the server's own here: what is limited is nginx's doing.
+    server = HallServer(binary, settings="reads-per-minute=0\nwrites-per-minute=0\ntrust-proxy=true\n")
+    http_port, https_port = free_port(), free_port()
+    nginx = None
+    failures = []
+    try:
+        server.file_verified_rounds([("Ann", "normal", 900, 5, 1, 60_000), ("<b>Bo</b>", "normal", 700, 4, 1, 50_000)])
+        site = site_config(os.path.join(source, "packaging", "hall", "nginx-skerrow-hall.conf"),
+                           work, server.port, http_port, https_port)
+        nginx = start_nginx(work, site)
+        wait_for(https_port)
+        client = Client(https_port, cert)
+
+        # Plain HTTP goes to HTTPS.
+        plain = http.client.HTTPConnection("127.0.0.1", http_port, timeout=10)
+        plain.request("GET", "/api/v1/top", headers={"Host": "hall.skerrow.example"})
+        moved = plain.getresponse()
+        if moved.status != 301 or not moved.getheader("Location", "").startswith("https://hall.skerrow.example/"):
+            failures.append(f"plain HTTP: {moved.status} {moved.getheader('Location')}")
+
+        # Proxied: the page with its own policy, the API's bytes as the server gives them.
+        status, headers, page = client.request("GET", "/?lang=fr")
+        if status != 200 or "default-src 'none'" not in headers.get("content-security-policy", "") \
+                or "&lt;b&gt;Bo&lt;/b&gt;" not in page.decode() or "strict-transport-security" not in headers:
+            failures.append(f"the page through nginx: {status} {headers}")
+        direct = server.get("/api/v1/top?board=normal")[2]
+        status, headers, body = client.request("GET", "/api/v1/top?board=normal")
+        if status != 200 or body != direct or "strict-transport-security" not in headers:
+            failures.append(f"top through nginx: {status} {headers} {body[:200]!r} != {direct[:200]!r}")
+
+        # The one-second cache: a new best round shows once the copy has expired. nginx
+        # counts the second in whole seconds, so a copy lives one to two seconds.
+        time.sleep(2.2)
+        first = client.request("GET", "/api/v1/top?board=normal")
+        second = client.request("GET", "/api/v1/top?board=normal")
+        server.file_verified_rounds([("Cy", "normal", 5000, 9, 1, 99_000)])
+        filed = time.monotonic()
+        cached = client.request("GET", "/api/v1/top?board=normal")
+        states = [r[1].get("x-cache-status") for r in (first, second, cached)]
+        if states != ["EXPIRED", "HIT", "HIT"]:
+            failures.append(f"cache states {states}, not EXPIRED HIT HIT")
+        if json.loads(cached[2])["rounds"][0]["name"] != "Ann":
+            failures.append("the cached top list already had the new round")
+        while True:
+            fresh = client.request("GET", "/api/v1/top?board=normal")
+            if json.loads(fresh[2])["rounds"][0]["name"] == "Cy" or time.monotonic() - filed > 6:
+                break
+            time.sleep(0.05)
+        waited = time.monotonic() - filed
+        print(f"the new round showed through the cache after {waited:.2f} s")
+        if json.loads(fresh[2])["rounds"][0]["name"] != "Cy" or waited > 3.5:
+            failures.append(f"{waited:.1f} s after a new best round the top list is {fresh[2][:120]!r}")
+
+        # limit_req: 20 reads a second with a burst of 40, from one address.
+        time.sleep(2.5)
+        answers = [client.request("GET", "/rounds/1")[0] for _ in range(100)]
+        ok, limited = answers.count(200), answers.count(429)
+        print(f"100 reads at once: {ok} answered, {limited} refused with 429")
+        if limited == 0 or ok < 40 or ok + limited != 100:
+            failures.append(f"read limit: {ok} x 200, {limited} x 429 of 100")
+        tickets = [client.request("POST", "/api/v1/tickets", body=b"")[0] for _ in range(12)]
+        print(f"12 tickets at once: {tickets}")
+        if 429 not in tickets or tickets[0] == 429:
+            failures.append(f"write limit: {tickets}")
+
+        # The body limit: the longest replay passes on to the server, a byte more does not.
+        time.sleep(3)
+        limit = 3136 * 1024
+        status, headers, _ = client.request("POST", "/api/v1/rounds", body=b"x" * limit,
+                                            headers={"Content-Type": "text/plain"})
+        if status == 413:
+            failures.append("the longest replay was refused by nginx")
+        time.sleep(1)
+        client = Client(https_port, cert)
+        status, headers, body = client.request("POST", "/api/v1/rounds", body=b"x" * (limit + 1),
+                                               headers={"Content-Type": "text/plain"})
+        if status != 413 or b"nginx" not in body:
+            failures.append(f"a body over the limit: {status} {body[:100]!r}")
+    finally:
+        if nginx:
+            nginx.terminate()
+            nginx.wait(10)
+        server.stop()
+    for failure in failures:
+        print("FAILED:", failure)
+    if failures:
+        with open(os.path.join(work, "error.log"), encoding="utf-8", errors="replace") as f:
+            print(f.read()[-3000:])
+        sys.exit(1)
+    shutil.rmtree(work, ignore_errors=True)
+    print("nginx in front of skerrow-hall: redirect, proxy, cache, limits and body size as configured")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:3])

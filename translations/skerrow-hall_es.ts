@@ -1,0 +1,137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>Skerrow World Hall of Fame</source>
+        <extracomment>Web page: the Hall of Fame&apos;s name, the page&apos;s title and main heading (wraps on a phone)</extracomment>
+        <translation>Salón de la fama mundial de Skerrow</translation>
+    </message>
+    <message>
+        <source>The best round of each player, every one verified by replaying it with the game&apos;s own rules.</source>
+        <extracomment>Web page, under the title: what the tables hold (wraps)</extracomment>
+        <translation>La mejor partida de cada jugador, cada una verificada repitiéndola con las propias reglas del juego.</translation>
+    </message>
+    <message>
+        <source>Normal speed</source>
+        <extracomment>Web page: heading of the table of rounds played at normal speed (wraps)</extracomment>
+        <translation>Velocidad normal</translation>
+    </message>
+    <message>
+        <source>Granny Mode</source>
+        <extracomment>Web page: heading of the table of rounds played in Granny Mode (wraps)</extracomment>
+        <translation>Modo abuelita</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>Web page, table column and round page label: a round&apos;s place on its table (narrow column, about 5 characters)</extracomment>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Web page, table column: the player&apos;s name</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Web page, table column and round page: the round&apos;s score</extracomment>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Web page, table column: the level the round reached (narrow, about 6 characters)</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Web page, table column and round page: when the round was played</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>No verified round yet.</source>
+        <extracomment>Web page, in place of a table that has no round yet (wraps)</extracomment>
+        <translation>Aún no hay ninguna partida verificada.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <extracomment>Round page: its title and heading; %1 is the round&apos;s number</extracomment>
+        <translation>Partida %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <extracomment>Round page, label: the player&apos;s name</extracomment>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Round page, label: which table the round belongs to (normal speed or Granny Mode)</extracomment>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Level reached</source>
+        <extracomment>Round page, label: the level the round reached</extracomment>
+        <translation>Nivel alcanzado</translation>
+    </message>
+    <message>
+        <source>Starting level</source>
+        <extracomment>Round page, label: the level the round started at (the game&apos;s Starting Level)</extracomment>
+        <translation>Nivel inicial</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Round page, label: how long the round lasted (minutes:seconds)</extracomment>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <extracomment>Round page, label: whether the server has checked the round by replaying it</extracomment>
+        <translation>Verificada</translation>
+    </message>
+    <message>
+        <source>Yes: the replay gives this score</source>
+        <extracomment>Round page, the value beside &quot;Verified&quot;: it reproduced its score</extracomment>
+        <translation>Sí: la repetición da esta puntuación</translation>
+    </message>
+    <message>
+        <source>Not yet: waiting to be replayed</source>
+        <extracomment>Round page, the value beside &quot;Verified&quot;: the round waits in the queue</extracomment>
+        <translation>Todavía no: a la espera de repetirse</translation>
+    </message>
+    <message>
+        <source>No, rejected: %1</source>
+        <extracomment>Round page, the value beside &quot;Verified&quot;: the replay did not hold up; %1 is the server&apos;s reason, in English</extracomment>
+        <translation>No, rechazada: %1</translation>
+    </message>
+    <message>
+        <source>not on the table</source>
+        <extracomment>Round page, the value beside &quot;Rank&quot; for a round that is not its player&apos;s best (or not verified)</extracomment>
+        <translation>fuera de la tabla</translation>
+    </message>
+    <message>
+        <source>Download the replay</source>
+        <extracomment>Round page: link that downloads the round&apos;s replay file</extracomment>
+        <translation>Descargar la repetición</translation>
+    </message>
+    <message>
+        <source>Back to the Hall of Fame</source>
+        <extracomment>Round page: link back to the tables</extracomment>
+        <translation>Volver al Salón de la fama</translation>
+    </message>
+    <message>
+        <source>There is no such round.</source>
+        <extracomment>Error page: a round number that the server does not know</extracomment>
+        <translation>Esa partida no existe.</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <extracomment>Web page: label of the list of languages, read out by screen readers</extracomment>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Anyone can check a replay with skerrow-sim --verify FILE.</source>
+        <extracomment>Web page footer: how to check a round oneself; skerrow-sim --verify is a command, keep it as it is (wraps)</extracomment>
+        <translation>Cualquiera puede comprobar una repetición con skerrow-sim --verify ARCHIVO.</translation>
+    </message>
+</context>
+</TS>
