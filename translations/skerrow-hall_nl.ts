@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Rank</source>
-        <extracomment>Web page, table column and round page label: a round&apos;s place on its table (narrow column, about 5 characters)</extracomment>
+        <extracomment>Web page, table column and round page label: a round&apos;s place on its table (narrow column, about 5 characters; the column widens with its text)</extracomment>
         <translation>Plaats</translation>
     </message>
     <message>
@@ -35,17 +35,17 @@
     </message>
     <message>
         <source>Score</source>
-        <extracomment>Web page, table column and round page: the round&apos;s score</extracomment>
+        <extracomment>Web page, table column and round page: the round&apos;s score; the column widens with its text</extracomment>
         <translation>Score</translation>
     </message>
     <message>
         <source>Level</source>
-        <extracomment>Web page, table column: the level the round reached (narrow, about 6 characters)</extracomment>
+        <extracomment>Web page, table column: the level the round reached (narrow, about 6 characters); the column widens with its text</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
         <source>Date</source>
-        <extracomment>Web page, table column and round page: when the round was played</extracomment>
+        <extracomment>Web page, table column and round page: when the round was played; the column widens with its text</extracomment>
         <translation>Datum</translation>
     </message>
     <message>
@@ -55,77 +55,77 @@
     </message>
     <message>
         <source>Round %1</source>
-        <extracomment>Round page: its title and heading; %1 is the round&apos;s number</extracomment>
+        <extracomment>Round page: its title and heading; %1 is the round&apos;s number (the page wraps it)</extracomment>
         <translation>Ronde %1</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>Round page, label: the player&apos;s name</extracomment>
+        <extracomment>Round page, label: the player&apos;s name (the page wraps it)</extracomment>
         <translation>Speler</translation>
     </message>
     <message>
         <source>Table</source>
-        <extracomment>Round page, label: which table the round belongs to (normal speed or Granny Mode)</extracomment>
+        <extracomment>Round page, label: which table the round belongs to (normal speed or Granny Mode) (the page wraps it)</extracomment>
         <translation>Lijst</translation>
     </message>
     <message>
         <source>Level reached</source>
-        <extracomment>Round page, label: the level the round reached</extracomment>
+        <extracomment>Round page, label: the level the round reached (the page wraps it)</extracomment>
         <translation>Bereikt niveau</translation>
     </message>
     <message>
         <source>Starting level</source>
-        <extracomment>Round page, label: the level the round started at (the game&apos;s Starting Level)</extracomment>
+        <extracomment>Round page, label: the level the round started at (the game&apos;s Starting Level) (the page wraps it)</extracomment>
         <translation>Beginniveau</translation>
     </message>
     <message>
         <source>Length</source>
-        <extracomment>Round page, label: how long the round lasted (minutes:seconds)</extracomment>
+        <extracomment>Round page, label: how long the round lasted (minutes:seconds) (the page wraps it)</extracomment>
         <translation>Duur</translation>
     </message>
     <message>
         <source>Verified</source>
-        <extracomment>Round page, label: whether the server has checked the round by replaying it</extracomment>
+        <extracomment>Round page, label: whether the server has checked the round by replaying it (the page wraps it)</extracomment>
         <translation>Gecontroleerd</translation>
     </message>
     <message>
         <source>Yes: the replay gives this score</source>
-        <extracomment>Round page, the value beside &quot;Verified&quot;: it reproduced its score</extracomment>
+        <extracomment>Round page, the value beside &quot;Verified&quot;: it reproduced its score (the page wraps it)</extracomment>
         <translation>Ja: de herhaling geeft deze score</translation>
     </message>
     <message>
         <source>Not yet: waiting to be replayed</source>
-        <extracomment>Round page, the value beside &quot;Verified&quot;: the round waits in the queue</extracomment>
+        <extracomment>Round page, the value beside &quot;Verified&quot;: the round waits in the queue (the page wraps it)</extracomment>
         <translation>Nog niet: wacht om opnieuw afgespeeld te worden</translation>
     </message>
     <message>
         <source>No, rejected: %1</source>
-        <extracomment>Round page, the value beside &quot;Verified&quot;: the replay did not hold up; %1 is the server&apos;s reason, in English</extracomment>
+        <extracomment>Round page, the value beside &quot;Verified&quot;: the replay did not hold up; %1 is the server&apos;s reason, in English (the page wraps it)</extracomment>
         <translation>Nee, geweigerd: %1</translation>
     </message>
     <message>
         <source>not on the table</source>
-        <extracomment>Round page, the value beside &quot;Rank&quot; for a round that is not its player&apos;s best (or not verified)</extracomment>
+        <extracomment>Round page, the value beside &quot;Rank&quot; for a round that is not its player&apos;s best (or not verified) (the page wraps it)</extracomment>
         <translation>niet in de lijst</translation>
     </message>
     <message>
         <source>Download the replay</source>
-        <extracomment>Round page: link that downloads the round&apos;s replay file</extracomment>
+        <extracomment>Round page: link that downloads the round&apos;s replay file (the page wraps it)</extracomment>
         <translation>De herhaling downloaden</translation>
     </message>
     <message>
         <source>Back to the Hall of Fame</source>
-        <extracomment>Round page: link back to the tables</extracomment>
+        <extracomment>Round page: link back to the tables (the page wraps it)</extracomment>
         <translation>Terug naar de topscores</translation>
     </message>
     <message>
         <source>There is no such round.</source>
-        <extracomment>Error page: a round number that the server does not know</extracomment>
+        <extracomment>Error page: a round number that the server does not know (a heading; wraps)</extracomment>
         <translation>Die ronde bestaat niet.</translation>
     </message>
     <message>
         <source>Languages</source>
-        <extracomment>Web page: label of the list of languages, read out by screen readers</extracomment>
+        <extracomment>Web page: label of the list of languages, read out by screen readers (not shown on the page)</extracomment>
         <translation>Talen</translation>
     </message>
     <message>

@@ -140,47 +140,47 @@ const char *const intro = QT_TRANSLATE_NOOP("WebPages", "The best round of each 
 const char *const normalBoard = QT_TRANSLATE_NOOP("WebPages", "Normal speed");
 //: Web page: heading of the table of rounds played in Granny Mode (wraps)
 const char *const grannyBoard = QT_TRANSLATE_NOOP("WebPages", "Granny Mode");
-//: Web page, table column and round page label: a round's place on its table (narrow column, about 5 characters)
+//: Web page, table column and round page label: a round's place on its table (narrow column, about 5 characters; the column widens with its text)
 const char *const rank = QT_TRANSLATE_NOOP("WebPages", "Rank");
 //: Web page, table column: the player's name
 const char *const playerName = QT_TRANSLATE_NOOP("WebPages", "Name");
-//: Web page, table column and round page: the round's score
+//: Web page, table column and round page: the round's score; the column widens with its text
 const char *const score = QT_TRANSLATE_NOOP("WebPages", "Score");
-//: Web page, table column: the level the round reached (narrow, about 6 characters)
+//: Web page, table column: the level the round reached (narrow, about 6 characters); the column widens with its text
 const char *const level = QT_TRANSLATE_NOOP("WebPages", "Level");
-//: Web page, table column and round page: when the round was played
+//: Web page, table column and round page: when the round was played; the column widens with its text
 const char *const date = QT_TRANSLATE_NOOP("WebPages", "Date");
 //: Web page, in place of a table that has no round yet (wraps)
 const char *const emptyBoard = QT_TRANSLATE_NOOP("WebPages", "No verified round yet.");
-//: Round page: its title and heading; %1 is the round's number
+//: Round page: its title and heading; %1 is the round's number (the page wraps it)
 const char *const roundTitle = QT_TRANSLATE_NOOP("WebPages", "Round %1");
-//: Round page, label: the player's name
+//: Round page, label: the player's name (the page wraps it)
 const char *const player = QT_TRANSLATE_NOOP("WebPages", "Player");
-//: Round page, label: which table the round belongs to (normal speed or Granny Mode)
+//: Round page, label: which table the round belongs to (normal speed or Granny Mode) (the page wraps it)
 const char *const board = QT_TRANSLATE_NOOP("WebPages", "Table");
-//: Round page, label: the level the round reached
+//: Round page, label: the level the round reached (the page wraps it)
 const char *const levelReached = QT_TRANSLATE_NOOP("WebPages", "Level reached");
-//: Round page, label: the level the round started at (the game's Starting Level)
+//: Round page, label: the level the round started at (the game's Starting Level) (the page wraps it)
 const char *const startingLevel = QT_TRANSLATE_NOOP("WebPages", "Starting level");
-//: Round page, label: how long the round lasted (minutes:seconds)
+//: Round page, label: how long the round lasted (minutes:seconds) (the page wraps it)
 const char *const length = QT_TRANSLATE_NOOP("WebPages", "Length");
-//: Round page, label: whether the server has checked the round by replaying it
+//: Round page, label: whether the server has checked the round by replaying it (the page wraps it)
 const char *const verified = QT_TRANSLATE_NOOP("WebPages", "Verified");
-//: Round page, the value beside "Verified": it reproduced its score
+//: Round page, the value beside "Verified": it reproduced its score (the page wraps it)
 const char *const yes = QT_TRANSLATE_NOOP("WebPages", "Yes: the replay gives this score");
-//: Round page, the value beside "Verified": the round waits in the queue
+//: Round page, the value beside "Verified": the round waits in the queue (the page wraps it)
 const char *const waiting = QT_TRANSLATE_NOOP("WebPages", "Not yet: waiting to be replayed");
-//: Round page, the value beside "Verified": the replay did not hold up; %1 is the server's reason, in English
+//: Round page, the value beside "Verified": the replay did not hold up; %1 is the server's reason, in English (the page wraps it)
 const char *const rejected = QT_TRANSLATE_NOOP("WebPages", "No, rejected: %1");
-//: Round page, the value beside "Rank" for a round that is not its player's best (or not verified)
+//: Round page, the value beside "Rank" for a round that is not its player's best (or not verified) (the page wraps it)
 const char *const unranked = QT_TRANSLATE_NOOP("WebPages", "not on the table");
-//: Round page: link that downloads the round's replay file
+//: Round page: link that downloads the round's replay file (the page wraps it)
 const char *const download = QT_TRANSLATE_NOOP("WebPages", "Download the replay");
-//: Round page: link back to the tables
+//: Round page: link back to the tables (the page wraps it)
 const char *const back = QT_TRANSLATE_NOOP("WebPages", "Back to the Hall of Fame");
-//: Error page: a round number that the server does not know
+//: Error page: a round number that the server does not know (a heading; wraps)
 const char *const noSuchRound = QT_TRANSLATE_NOOP("WebPages", "There is no such round.");
-//: Web page: label of the list of languages, read out by screen readers
+//: Web page: label of the list of languages, read out by screen readers (not shown on the page)
 const char *const languagesLabel = QT_TRANSLATE_NOOP("WebPages", "Languages");
 //: Web page footer: how to check a round oneself; skerrow-sim --verify is a command, keep it as it is (wraps)
 const char *const footer = QT_TRANSLATE_NOOP("WebPages", "Anyone can check a replay with skerrow-sim --verify FILE.");
