@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Name</source>
-        <extracomment>Web page, table column: the player&apos;s name</extracomment>
+        <extracomment>Web page, table column: the player&apos;s name; the column widens with its text</extracomment>
         <translation>Name</translation>
     </message>
     <message>

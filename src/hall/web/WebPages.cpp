@@ -142,7 +142,7 @@ const char *const normalBoard = QT_TRANSLATE_NOOP("WebPages", "Normal speed");
 const char *const grannyBoard = QT_TRANSLATE_NOOP("WebPages", "Granny Mode");
 //: Web page, table column and round page label: a round's place on its table (narrow column, about 5 characters; the column widens with its text)
 const char *const rank = QT_TRANSLATE_NOOP("WebPages", "Rank");
-//: Web page, table column: the player's name
+//: Web page, table column: the player's name; the column widens with its text
 const char *const playerName = QT_TRANSLATE_NOOP("WebPages", "Name");
 //: Web page, table column and round page: the round's score; the column widens with its text
 const char *const score = QT_TRANSLATE_NOOP("WebPages", "Score");
