@@ -135,7 +135,8 @@ class TranslatedPages(unittest.TestCase):
         pages = make_help.languages()
         self.assertEqual(set(pages) - {"en"},
                          {os.path.basename(p)[len("skerrow_"):-len(".ts")]
-                          for p in os.listdir(TRANSLATIONS) if p.endswith(".ts")})
+                          for p in os.listdir(TRANSLATIONS)
+                          if p.startswith("skerrow_") and p.endswith(".ts")})
         english = make_help.build()
         for code, (template, output) in pages.items():
             if code == "en":

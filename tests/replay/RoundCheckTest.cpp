@@ -121,7 +121,7 @@ TEST(RoundCheck, EachForgeryOrDamageIsRefusedWithItsCode)
         {"not a replay", kBody, "parse"},
         {"a newer version", edited(good, "# version: 2.0.0", "# version: 99.0"), "version"},
         {"a score that is not a number", edited(good, "# score: ", "# score: x"), "parse"},
-        {"binary junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\xff\xfe", 15), "parse"},
+        {"binary junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\xff\xfe", 13), "parse"},
         {"invalid UTF-8", edited(good, "\"Ann\"", "\"A\xc3\x28nn\""), "parse"},
         {"over 4 MB", good + QByteArray(kMaxReplayBytes, '#'), "too-large"},
     };
