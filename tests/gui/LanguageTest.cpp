@@ -211,7 +211,10 @@ QString writeReplay(const QTemporaryDir &folder)
     const QString path = folder.filePath(QStringLiteral("short.sim"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
+    // The header says what the round gives (a round given up at level 1 with no points and
+    // no name): a replay whose header does not match its round is refused.
     QTextStream(&file) << "# Skerrow 2 replay\n# version: " << kVersion << "\n"
+                       << "# level: 1\n# score: 0\n# player: \"\"\n"
                        << "seed 7\nstart\nclick cmdPlay\ntick 6\nkey 39\ntick 2\ndump\n# end of replay\n";
     return path;
 }
