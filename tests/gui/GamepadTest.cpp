@@ -2,7 +2,7 @@
 // controller goes through the same mapping and event path as a real pad. Start on the
 // title, steering with the D-pad and the stick, pause and resume, the pad pulled out and
 // plugged in during a round, rumble on a lost life and none with Vibration off, a name
-// entered with the D-pad in the Hall of Fame, A on a message box, the boss key from Back,
+// entered with the D-pad in the Hall of Fame for a pig it caught, A on a message box, the boss key from Back,
 // A and B at the New Game question, the D-pad's repeat at the desktop's rate, and at the end no timer armed
 // once no pad is left.
 //
@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -398,10 +399,13 @@ int main(int argc, char *argv[])
     s.wait(QStringLiteral("Start to resume after plugging in"), screen(ScreenState::Running));
 
     // Lives lost with the funnel far left: a rumble for each while Vibration is on.
-    s.step(QStringLiteral("the funnel to the left end"),
-           [&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true); },
-           [&] { return mod.intSuckerPos == 0; });
-    s.step(QStringLiteral("let go"), [&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false); });
+    auto funnelToLeftEnd = [&] {
+        s.step(QStringLiteral("the funnel to the left end"),
+               [&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true); },
+               [&] { return mod.intSuckerPos == 0; });
+        s.step(QStringLiteral("let go"), [&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false); });
+    };
+    funnelToLeftEnd();
     s.wait(QStringLiteral("a life lost"), [&] { return mod.intLives == FrmMain::kLives - 1; }, 40000);
     s.step(QStringLiteral("Vibration off"), [&] {
         check(g_rumbles.size() == 1 && g_rumbles[0].lives == FrmMain::kLives - 1,
@@ -413,9 +417,53 @@ int main(int argc, char *argv[])
     s.step(QStringLiteral("Vibration on again"), [&] {
         check(g_rumbles.size() == 1, QStringLiteral("a rumble with Vibration off"));
         form.clickMenu(QStringLiteral("mnuVibration"));
-        // A score for the Hall of Fame.
-        mod.lngScore = 4321;
     });
+
+    // A score for the Hall of Fame, earned with the D-pad: the funnel is steered under the
+    // lowest pig still falling (the same overlap the game tests at the catch line) until one
+    // is caught. Each pig lands about two seconds after the one before, and the funnel
+    // crosses the whole hose in well under a second, so a catch comes within the round's
+    // last two lives; if the round ends first, that is said plainly.
+    const auto catchesAt = [&](const Image &pig, int at) {
+        const Image &hose = form.imgBottom(form.imgBottom.lBound());
+        const float left = hose.left + float(at) * hose.width;
+        return pig.left + pig.width > left && pig.left < left + form.imgSucker(0).width;
+    };
+    const auto holdDpad = [&](int direction) {
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, direction < 0);
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, direction > 0);
+    };
+    s.wait(QStringLiteral("a pig caught with the D-pad"), [&] {
+        if (mod.lngScore > 0 || form.screenState() != ScreenState::Running) {
+            holdDpad(0);
+            return true;
+        }
+        const Image *lowest = nullptr;
+        for (int i = form.imgFallPig.lBound(); i <= form.imgFallPig.uBound(); ++i) {
+            const Image &pig = form.imgFallPig(i);
+            if (pig.visible && pig.top + pig.height <= FrmMain::kCatchLine && (!lowest || pig.top > lowest->top))
+                lowest = &pig;
+        }
+        int direction = 0;
+        if (lowest && !catchesAt(*lowest, mod.intSuckerPos)) {
+            // The nearest position under it; none at all would be a change in the field's layout.
+            int best = -1;
+            for (int p = form.imgBottom.lBound(); p <= form.imgBottom.uBound() + 1; ++p)
+                if (catchesAt(*lowest, p) && (best < 0 || std::abs(p - mod.intSuckerPos) < std::abs(best - mod.intSuckerPos)))
+                    best = p;
+            if (best >= 0)
+                direction = best > mod.intSuckerPos ? 1 : -1;
+        }
+        holdDpad(direction);
+        return false;
+    }, 30000);
+    s.step(QStringLiteral("the catch"), [&] {
+        check(mod.lngScore > 0, form.screenState() == ScreenState::Running
+                                    ? QStringLiteral("no pig caught with the D-pad in 30 s")
+                                    : QStringLiteral("the round ended before the D-pad caught a pig"));
+        std::printf("caught with the D-pad: %d points, %d lives left\n", int(mod.lngScore), int(mod.intLives));
+    });
+    funnelToLeftEnd();
     s.wait(QStringLiteral("GAME OVER"), screen(ScreenState::Over), 80000);
     s.step(QStringLiteral("rumbles"), [&] {
         // Two more lives: the last spare one and the last of all.
