@@ -55,6 +55,15 @@ def round_to_name_box(game, desktop):
     return dialog
 
 
+def assert_replays_kept(data_home):
+    """The round's replays survive the stop: the last round's and the Hall of Fame's copy,
+    each kept only if it replays to the table's row."""
+    replays = os.path.join(data_home, "Skerrow", "replays")
+    kept = glob.glob(os.path.join(replays, "hall-of-fame-*.sim"))
+    assert os.path.exists(os.path.join(replays, "last-round.sim")) and len(kept) == 1, \
+        f"the round's replays: {sorted(os.listdir(replays)) if os.path.isdir(replays) else []}"
+
+
 def terminate(game):
     game.process.send_signal(signal.SIGTERM)
     status = game.process.wait(10)
@@ -114,7 +123,8 @@ def row_pixels(shot, row):
 def confirmed_then_sigterm(build_bin, desktop):
     # 19 letters and an emoji confirmed with Return, then SIGTERM with the dialog open.
     name = "abcdefghijklmnopqrs\U0001F600"
-    game = Game(build_bin, desktop=desktop)
+    data_home = tempfile.mkdtemp(prefix="skerrow-data-")
+    game = Game(build_bin, desktop=desktop, data_home=data_home)
     try:
         dialog = round_to_name_box(game, desktop)
         desktop.type(name)
@@ -126,6 +136,7 @@ def confirmed_then_sigterm(build_bin, desktop):
         game.stop()
     rows = stored_table(game.config_home)
     assert len(rows) == 1 and rows[0][0] in (name, name[:19]), rows
+    assert_replays_kept(data_home)
     again = Game(build_bin, config_home=game.config_home, desktop=desktop)
     try:
         wait_for("the game to become the active window", again.is_active)
@@ -136,11 +147,13 @@ def confirmed_then_sigterm(build_bin, desktop):
     finally:
         again.stop()
     assert shown == shown_again, "the row shows differently after the restart"
-    print(f"confirmed, then SIGTERM: {rows[0][0]!r} stored, shown the same after a restart")
+    print(f"confirmed, then SIGTERM: {rows[0][0]!r} stored with both replays, shown the same "
+          "after a restart")
 
 
 def typed_then_sigterm(build_bin, desktop):
-    game = Game(build_bin, desktop=desktop)
+    data_home = tempfile.mkdtemp(prefix="skerrow-data-")
+    game = Game(build_bin, desktop=desktop, data_home=data_home)
     try:
         round_to_name_box(game, desktop)
         desktop.type("Typed only")
@@ -150,7 +163,8 @@ def typed_then_sigterm(build_bin, desktop):
         game.stop()
     rows = stored_table(game.config_home)
     assert rows and rows[0][0] == "Typed only", rows
-    print(f"typed, not confirmed, then SIGTERM: {rows} stored")
+    assert_replays_kept(data_home)
+    print(f"typed, not confirmed, then SIGTERM: {rows} stored, both replays kept")
 
 
 def full_name_then_sigint(build_bin, desktop):
@@ -170,10 +184,7 @@ def full_name_then_sigint(build_bin, desktop):
     assert status == 0, f"the game did not stop cleanly on SIGINT: {status}"
     rows = stored_table(game.config_home)
     assert rows and rows[0][0] == name, f"{name!r} typed, then two marks: {rows} stored"
-    replays = os.path.join(data_home, "Skerrow", "replays")
-    kept = glob.glob(os.path.join(replays, "hall-of-fame-*.sim"))
-    assert os.path.exists(os.path.join(replays, "last-round.sim")) and len(kept) == 1, \
-        f"the round's replays: {sorted(os.listdir(replays)) if os.path.isdir(replays) else []}"
+    assert_replays_kept(data_home)
     print(f"20 letters typed, two marks that do not fit, then SIGINT: {rows} stored, "
           "both replays kept")
 

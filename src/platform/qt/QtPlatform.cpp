@@ -156,9 +156,14 @@ void QtPlatform::showModal(Form &form)
     dialog->exec();
     // Only the program's end (a quit, the session ending, a stop signal) ends a dialog
     // whose form is still loaded: it closes as by its close box, so that whatever closing
-    // keeps (the name typed in the Hall of Fame) is kept.
-    if (form.isLoaded())
+    // keeps (the name typed in the Hall of Fame) is kept. It is the close box's event too,
+    // so that a recording of the round holds the close that kept the name.
+    if (form.isLoaded()) {
+        eventBegins(QStringLiteral("close ") + form.name());
         form.unload();
+        syncViews();
+        eventEnds();
+    }
     dialogs_.pop_back();
     syncViews();
 }
