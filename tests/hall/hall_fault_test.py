@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """skerrow-hall under faults, on the backend named on the command line: killed while rounds
 arrive, a worker killed in the middle of a verification, and on PostgreSQL the database
-restarted under load and two servers with two worker processes sharing one database. Every
-round that got 202 must end verified, exactly once. Loopback only; every wait is bounded.
+restarted under load and two servers behind one nginx with two worker processes sharing one
+database. Every round that got 202 must end verified, exactly once. Loopback only; every
+wait is bounded.
 
 usage: hall_fault_test.py SKERROW_HALL HALL_FIXTURE sqlite|postgresql"""
 
+import collections
 import concurrent.futures
+import json
 import os
 import re
 import signal
@@ -18,6 +21,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hallharness import Database, Hall, TempFolder, wait_for  # noqa: E402
+from hallnginx import Nginx  # noqa: E402
 
 HALL, FIXTURE, BACKEND = sys.argv[1:4]
 LATER = 3 * 3600
@@ -155,25 +159,50 @@ class HallFaultTest(unittest.TestCase):
               f"{refused} answers 503 while it was down", file=sys.stderr)
 
     @unittest.skipUnless(BACKEND == "postgresql", "PostgreSQL only")
-    def test_two_servers_and_two_workers_verify_each_round_once(self):
-        front = [self.hall(f"server{i}", ["--workers", "0"]) for i in range(2)]
-        rounds = make_rounds(front[0], self.folder, 40, "pair")
-        front[0].set_clock_offset(LATER)
+    def test_two_servers_and_two_workers_behind_nginx_verify_each_round_once(self):
+        started = time.monotonic()
+        servers = [self.hall(f"server{i}", ["--workers", "0", "--trust-proxy"]) for i in range(2)]
+        # The shipped site with both servers as its upstream. Its limits per address would
+        # refuse one client's 40 rounds at once: the nginx test shows them, here they are wide.
+        front = Nginx([server.port for server in servers],
+                      replacements=[("rate=20r/s", "rate=1000r/s"), ("rate=2r/s", "rate=1000r/s")])
+        self.processes.append(front)
+        rounds = make_rounds(front, self.folder, 40, "pair")
+        servers[0].set_clock_offset(LATER)
         workers = [self.hall(f"worker{i}", ["--workers", "2"], worker=True) for i in range(2)]
-        accepted = []
+
+        def send(item):
+            replay, token = item
+            status, _, body = front.request("POST", "/api/v1/rounds", replay, {"Authorization": f"Bearer {token}"})
+            return status, body
+
         with concurrent.futures.ThreadPoolExecutor(4) as pool:
-            answers = pool.map(lambda ir: front[ir[0] % 2].submit(*ir[1]), enumerate(rounds))
-            for status, _, data in answers:
-                self.assertEqual(status, 202, data)
-                accepted.append(data["id"])
-        all_verified(front[1], accepted)
+            answers = list(pool.map(send, rounds))
+        refused = [(status, body[:200]) for status, body in answers if status != 202]
+        self.assertEqual(refused, [], "rounds through nginx not accepted")
+        accepted = [json.loads(body)["id"] for _, body in answers]
+        self.assertEqual(len(set(accepted)), len(rounds))
+        all_verified(front, accepted)
         self.assertEqual(self.db.query("SELECT COUNT(*) FROM rounds WHERE attempts <> 1"), [("0",)])
-        finished = []
-        for worker in workers:
-            finished += re.findall(r"round (\d+) verified", worker.log_text())
-        self.assertEqual(sorted(map(int, finished)), sorted(accepted))
-        self.assertTrue(all(re.search(r"round \d+ verified", w.log_text()) for w in workers),
-                        "one worker did all the work")
+        per_worker = [re.findall(r"round (\d+) verified", worker.log_text()) for worker in workers]
+        self.assertEqual(sorted(int(i) for ids in per_worker for i in ids), sorted(accepted))
+        self.assertTrue(all(per_worker), "one worker did all the work")
+        # nginx gave each round to one server only (a POST is never retried on the other),
+        # and both servers had their share of the rounds and of the tickets.
+        log = front.answers()
+        shares = {}
+        for path in ("/api/v1/tickets", "/api/v1/rounds"):
+            upstreams = [upstream for upstream, _, request in log if request.startswith(f"POST {path} ")]
+            self.assertTrue(all("," not in upstream for upstream in upstreams), upstreams)
+            shares[path] = collections.Counter(upstreams)
+            self.assertEqual(set(shares[path]), {f"127.0.0.1:{server.port}" for server in servers}, path)
+        self.assertEqual(sum(shares["/api/v1/rounds"].values()), len(rounds))
+        print(f"two servers behind nginx: {len(rounds)} rounds accepted and verified once in "
+              f"{time.monotonic() - started:.1f} s; rounds per server "
+              f"{sorted(shares['/api/v1/rounds'].values())}, tickets per server "
+              f"{sorted(shares['/api/v1/tickets'].values())}, {len(log)} requests through nginx; "
+              f"verified per worker {[len(ids) for ids in per_worker]}",
+              file=sys.stderr)
 
 
 if __name__ == "__main__":

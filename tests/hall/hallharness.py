@@ -113,8 +113,44 @@ class Database:
                 pass
 
 
-class Hall:
-    """One skerrow-hall process."""
+class HallClient:
+    """The API as the game uses it, each request on a connection of its own from connect()."""
+
+    def connect(self, timeout):
+        raise NotImplementedError
+
+    def request(self, method, path, body=None, headers=None, timeout=30):
+        conn = self.connect(timeout)
+        try:
+            conn.request(method, path, body=body, headers=headers or {})
+            response = conn.getresponse()
+            data = response.read()
+            return response.status, dict(response.getheaders()), data
+        finally:
+            conn.close()
+
+    def json(self, method, path, body=None, headers=None):
+        status, headers, data = self.request(method, path, body, headers)
+        return status, headers, (json.loads(data) if data else None)
+
+    def ticket(self):
+        status, _, data = self.json("POST", "/api/v1/tickets")
+        assert status == 201, (status, data)
+        return data
+
+    def submit(self, replay, token):
+        return self.json("POST", "/api/v1/rounds", replay, {"Authorization": f"Bearer {token}"})
+
+    def wait_verdict(self, round_id, timeout=60):
+        def done():
+            status, _, data = self.json("GET", f"/api/v1/rounds/{round_id}")
+            assert status == 200, (status, data)
+            return data if data["status"] != "queued" else None
+        return wait_for(done, timeout, f"round {round_id} to be judged")
+
+
+class Hall(HallClient):
+    """One skerrow-hall process, spoken to directly."""
 
     def __init__(self, binary, db, folder, args=(), config=None, name="hall", port=None):
         self.binary = binary
@@ -184,34 +220,8 @@ class Hall:
     def stop(self):
         self.kill(signal.SIGTERM)
 
-    def request(self, method, path, body=None, headers=None, timeout=30):
-        conn = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
-        try:
-            conn.request(method, path, body=body, headers=headers or {})
-            response = conn.getresponse()
-            data = response.read()
-            return response.status, dict(response.getheaders()), data
-        finally:
-            conn.close()
-
-    def json(self, method, path, body=None, headers=None):
-        status, headers, data = self.request(method, path, body, headers)
-        return status, headers, (json.loads(data) if data else None)
-
-    def ticket(self):
-        status, _, data = self.json("POST", "/api/v1/tickets")
-        assert status == 201, (status, data)
-        return data
-
-    def submit(self, replay, token):
-        return self.json("POST", "/api/v1/rounds", replay, {"Authorization": f"Bearer {token}"})
-
-    def wait_verdict(self, round_id, timeout=60):
-        def done():
-            status, _, data = self.json("GET", f"/api/v1/rounds/{round_id}")
-            assert status == 200, (status, data)
-            return data if data["status"] != "queued" else None
-        return wait_for(done, timeout, f"round {round_id} to be judged")
+    def connect(self, timeout):
+        return http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
 
 
 class TempFolder:

@@ -13,131 +13,28 @@ Usage: nginx_test.py SKERROW_HALL SOURCE_DIR"""
 import http.client
 import json
 import os
-import pwd
-import re
 import shutil
-import ssl
-import subprocess
 import sys
-import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from hall_server import HallServer, free_port  # noqa: E402
-
-
-def site_config(example, work, server_port, http_port, https_port):
-    """The example as shipped, pointed at this test's ports, folders and certificate."""
-    with open(example, encoding="utf-8") as f:
-        text = f.read()
-    replacements = [
-        ("server 127.0.0.1:8480;", f"server 127.0.0.1:{server_port};"),
-        ("/var/cache/nginx/skerrow-hall", os.path.join(work, "cache")),
-        ("listen 80;", f"listen 127.0.0.1:{http_port};"),
-        ("listen 443 ssl http2;", f"listen 127.0.0.1:{https_port} ssl http2;"),
-        ("/etc/ssl/certs/hall.skerrow.example.pem", os.path.join(work, "cert.pem")),
-        ("/etc/ssl/private/hall.skerrow.example.key", os.path.join(work, "key.pem")),
-    ]
-    for old, new in replacements:
-        assert old in text, f"the example no longer has {old!r}: update the test with it"
-        text = text.replace(old, new)
-    # Loopback only: no IPv6 wildcard listeners.
-    text = re.sub(r"\n\s*listen \[::\]:\d+[^;]*;", "", text)
-    return text
-
-
-def start_nginx(work, site):
-    with open(os.path.join(work, "site.conf"), "w", encoding="utf-8") as f:
-        f.write(site)
-    temp = "\n".join(f"    {kind}_temp_path {os.path.join(work, kind)};"
-                     for kind in ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
-    with open(os.path.join(work, "nginx.conf"), "w", encoding="utf-8") as f:
-        f.write(f"""daemon off;
-worker_processes 1;
-pid {work}/nginx.pid;
-error_log {work}/error.log warn;
-events {{ worker_connections 256; }}
-http {{
-    types {{ text/html html; }}
-    access_log {work}/access.log;
-{temp}
-    include {work}/site.conf;
-}}
-""")
-    command = ["nginx", "-p", work, "-c", os.path.join(work, "nginx.conf"), "-e", os.path.join(work, "error.log")]
-    if os.getuid() == 0:
-        nobody = pwd.getpwnam("nobody")
-        for root, dirs, files in os.walk(work):
-            for name in dirs + files:
-                os.chown(os.path.join(root, name), nobody.pw_uid, nobody.pw_gid)
-        os.chown(work, nobody.pw_uid, nobody.pw_gid)
-        command = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",
-                   "--inh-caps=-all", "--"] + command
-    test = subprocess.run(command + ["-t"], capture_output=True, text=True)
-    assert test.returncode == 0, test.stderr
-    return subprocess.Popen(command, stderr=subprocess.DEVNULL)
-
-
-class Client:
-    """One keep-alive TLS connection to nginx."""
-
-    def __init__(self, port, cert):
-        context = ssl.create_default_context(cafile=cert)
-        self.connection = http.client.HTTPSConnection("127.0.0.1", port, context=context, timeout=10)
-
-    def request(self, method, path, body=None, headers=None):
-        self.connection.request(method, path, body=body, headers=headers or {})
-        response = self.connection.getresponse()
-        data = response.read()
-        if response.getheader("Connection", "").lower() == "close":
-            self.connection.close()
-        return response.status, {k.lower(): v for k, v in response.getheaders()}, data
-
-
-def wait_for(port, deadline=15):
-    end = time.monotonic() + deadline
-    while True:
-        try:
-            with socket_to(port):
-                return
-        except OSError:
-            if time.monotonic() > end:
-                raise
-            time.sleep(0.1)
-
-
-def socket_to(port):
-    import socket
-    return socket.create_connection(("127.0.0.1", port), timeout=1)
+from hall_server import HallServer  # noqa: E402
+from hallnginx import Nginx, require_tools  # noqa: E402
 
 
 def main(binary, source):
-    for tool in ("nginx", "openssl"):
-        if not shutil.which(tool) and not os.path.exists(f"/usr/sbin/{tool}"):
-            raise SystemExit(f"{tool} missing: tools/install-deps test installs it")
-    os.environ["PATH"] += ":/usr/sbin"
-    work = tempfile.mkdtemp(prefix="skerrow-hall-nginx-")
-    cert, key = os.path.join(work, "cert.pem"), os.path.join(work, "key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                    "-nodes", "-days", "2", "-subj", "/CN=hall.skerrow.example", "-keyout", key, "-out", cert,
-                    "-addext", "subjectAltName=DNS:hall.skerrow.example,IP:127.0.0.1"],
-                   check=True, capture_output=True)
-    # No limits of the server's own here: what is limited is nginx's doing.
+    require_tools()
     server = HallServer(binary, settings="reads-per-minute=0\nwrites-per-minute=0\ntrust-proxy=true\n")
-    http_port, https_port = free_port(), free_port()
     nginx = None
     failures = []
     try:
         server.file_verified_rounds([("Ann", "normal", 900, 5, 1, 60_000), ("<b>Bo</b>", "normal", 700, 4, 1, 50_000)])
-        site = site_config(os.path.join(source, "packaging", "hall", "nginx-skerrow-hall.conf"),
-                           work, server.port, http_port, https_port)
-        nginx = start_nginx(work, site)
-        wait_for(https_port)
-        client = Client(https_port, cert)
+        nginx = Nginx([server.port], example=os.path.join(source, "packaging", "hall", "nginx-skerrow-hall.conf"))
+        client = nginx.client()
 
         # Plain HTTP goes to HTTPS.
-        plain = http.client.HTTPConnection("127.0.0.1", http_port, timeout=10)
+        plain = http.client.HTTPConnection("127.0.0.1", nginx.http_port, timeout=10)
         plain.request("GET", "/api/v1/top", headers={"Host": "hall.skerrow.example"})
         moved = plain.getresponse()
         if moved.status != 301 or not moved.getheader("Location", "").startswith("https://hall.skerrow.example/"):
@@ -196,23 +93,21 @@ def main(binary, source):
         if status == 413:
             failures.append("the longest replay was refused by nginx")
         time.sleep(1)
-        client = Client(https_port, cert)
+        client = nginx.client()
         status, headers, body = client.request("POST", "/api/v1/rounds", body=b"x" * (limit + 1),
                                                headers={"Content-Type": "text/plain"})
         if status != 413 or b"nginx" not in body:
             failures.append(f"a body over the limit: {status} {body[:100]!r}")
     finally:
         if nginx:
-            nginx.terminate()
-            nginx.wait(10)
+            nginx.kill(keep_files=True)
         server.stop()
     for failure in failures:
         print("FAILED:", failure)
     if failures:
-        with open(os.path.join(work, "error.log"), encoding="utf-8", errors="replace") as f:
-            print(f.read()[-3000:])
+        print(nginx.error_log_text() if nginx else "nginx did not start")
         sys.exit(1)
-    shutil.rmtree(work, ignore_errors=True)
+    shutil.rmtree(nginx.work, ignore_errors=True)
     print("nginx in front of skerrow-hall: redirect, proxy, cache, limits and body size as configured")
 
 
