@@ -260,6 +260,11 @@ void PlayField::tellScreenReader()
     const ScreenState screen = form_.screenState();
     const int level = form_.mod.intLevel;
     const int lives = form_.mod.intLives;
+    const QString &score = form_.lblScore.caption;
+    // What is said is made of these alone: an ordinary tick changes none of them and costs
+    // no translated text.
+    if (int(screen) == heard_.screen && level == heard_.level && lives == heard_.lives && score == heard_.score)
+        return;
     QString change;
     if (int(screen) != heard_.screen) {
         switch (screen) {
@@ -291,6 +296,7 @@ void PlayField::tellScreenReader()
     heard_.screen = int(screen);
     heard_.level = level;
     heard_.lives = lives;
+    heard_.score = score;
     if (const QString name = spokenState(); name != heard_.name) {
         heard_.name = name;
         QAccessibleEvent renamed(this, QAccessible::NameChanged);

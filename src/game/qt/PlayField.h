@@ -72,6 +72,7 @@ private:
         int screen = -1;
         int level = 0;
         int lives = 0;
+        QString score;
         QString name;
         QString change;
     };
