@@ -261,42 +261,61 @@ Verdict judge(const QByteArray &bytes, const QString &programFolder, long maxTic
 
 } // namespace
 
-ReplayScript ReadReplay(const QString &path, const QString &programFolder)
+ReplayFile ReadReplayFile(const QString &path)
 {
-    ReplayScript script;
-    const auto notAFile = [] {
-        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps): a folder, a named pipe or a device was chosen
-        return QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not a file.");
-    };
-    // Only a regular file is read: a named pipe would hold the window until something
+    ReplayFile replay;
+    // Only a regular file is read: a named pipe would hold the reader until something
     // writes into it, a device for ever. Looked at before it is opened, opened without
     // waiting for a writer, and looked at again as opened, in case it was swapped between.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        script.error = notAFile();
-        return script;
+        replay.fault = ReplayFile::NotAFile;
+        return replay;
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps). %1 is the system's reason
-        script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(qt_error_string(errno));
-        return script;
+        replay.fault = errno == ENOENT ? ReplayFile::Missing : ReplayFile::Unreadable;
+        replay.reason = qt_error_string(errno);
+        return replay;
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        script.error = notAFile();
-        return script;
+        replay.fault = ReplayFile::NotAFile;
+        return replay;
     }
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    if (file.size() > kMaxReplayBytes) {
+    replay.size = file.size();
+    // No more than a replay may hold, whatever the file grows to meanwhile: one byte more
+    // tells the checks it is too large.
+    replay.bytes = file.read(kMaxReplayBytes + 1);
+    return replay;
+}
+
+ReplayScript ReadReplay(const QString &path, const QString &programFolder)
+{
+    ReplayScript script;
+    const ReplayFile file = ReadReplayFile(path);
+    switch (file.fault) {
+    case ReplayFile::NotAFile:
+        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps): a folder, a named pipe or a device was chosen
+        script.error = QCoreApplication::translate("ReplayPlayer", "It is not a Skerrow replay: it is not a file.");
+        return script;
+    case ReplayFile::Missing:
+    case ReplayFile::Unreadable:
+        //: Why a replay cannot be played, under "The replay FILE cannot be played." (message box; wraps). %1 is the system's reason
+        script.error = QCoreApplication::translate("ReplayPlayer", "It cannot be read: %1.").arg(file.reason);
+        return script;
+    case ReplayFile::Read:
+        break;
+    }
+    if (file.size > kMaxReplayBytes) {
         script.error = QCoreApplication::translate("ReplayPlayer", "It is %1 MB; a replay may be at most 4 MB.")
-                           .arg(megabytes(file.size()));
+                           .arg(megabytes(file.size));
         return script;
     }
-    // No more than a replay may hold, whatever the file grows to meanwhile.
-    return CheckReplay(file.read(kMaxReplayBytes + 1), programFolder);
+    return CheckReplay(file.bytes, programFolder);
 }
 
 ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder, long maxTicks)

@@ -36,6 +36,15 @@ inline constexpr long kMaxReplayTicks = 1000000;
 // of this version or an older one, of this version's rules, whole, that runs without a
 // script error within kMaxReplayTicks ticks, holds one round, and whose round gives the
 // score, level and name its header claims.
+// A replay file's bytes, read without ever waiting: only a regular file is opened, and at most
+// one byte more than a replay may hold is read (size says how big the file was).
+struct ReplayFile {
+    enum Fault { Read, Missing, NotAFile, Unreadable } fault = Read;
+    QString reason;  // the system's, for Missing and Unreadable
+    qint64 size = 0;
+    QByteArray bytes;
+};
+ReplayFile ReadReplayFile(const QString &path);
 ReplayScript ReadReplay(const QString &path, const QString &programFolder);
 // The same for a replay's bytes.
 ReplayScript CheckReplay(const QByteArray &bytes, const QString &programFolder,

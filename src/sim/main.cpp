@@ -7,8 +7,6 @@
 #include "replay/Simulator.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <fstream>
@@ -20,18 +18,16 @@ namespace {
 // it does not, 2 when it cannot be read at all.
 int verify(const QString &path)
 {
-    const QFileInfo info(path);
-    QFile file(path);
-    // Only a regular file: a pipe or a device could keep the read waiting for ever.
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    const skerrow::ReplayFile file = skerrow::ReadReplayFile(path);
+    if (file.fault != skerrow::ReplayFile::Read) {
         std::cout << "unreadable: " << path.toStdString() << ": "
-                  << (!info.exists()  ? std::string("no such file")
-                      : !info.isFile() ? std::string("not a regular file")
-                                       : file.errorString().toStdString())
+                  << (file.fault == skerrow::ReplayFile::Missing    ? std::string("no such file")
+                      : file.fault == skerrow::ReplayFile::NotAFile ? std::string("not a regular file")
+                                                                     : file.reason.toStdString())
                   << '\n';
         return 2;
     }
-    const skerrow::RoundCheck check = skerrow::CheckRound(file.read(skerrow::kMaxReplayBytes + 1));
+    const skerrow::RoundCheck check = skerrow::CheckRound(file.bytes);
     if (!check.verified) {
         std::cout << "not verified (" << check.code.toStdString() << "): " << check.reason.toStdString() << '\n';
         return 1;
