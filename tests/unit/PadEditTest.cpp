@@ -1,5 +1,12 @@
 #include "platform/qt/PadWidgets.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace skerrow {
@@ -80,3 +87,40 @@ TEST(StepPadEdit, TheRingHoldsEveryLetterOfTheLanguagesOnce)
 
 } // namespace
 } // namespace skerrow
+
+// A dialog with a check box: A ticks and unticks the box with the focus, as Space does,
+// and is Return everywhere else (the default button). Offscreen: no display needed.
+TEST(PadInDialog, ATicksACheckBoxAndPressesTheDefaultButtonElsewhere)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "pad_in_dialog";
+    static char *argv[] = {name, nullptr};
+    // Left for the process's end: destroyed among the static objects, it crashes there.
+    static QApplication *app = new QApplication(argc, argv);
+    (void)app;
+
+    QDialog dialog;
+    auto *box = new QCheckBox(QStringLiteral("Send my rounds"), &dialog);
+    auto *edit = new QLineEdit(&dialog);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    for (QWidget *widget : {static_cast<QWidget *>(box), static_cast<QWidget *>(edit), static_cast<QWidget *>(ok)})
+        layout->addWidget(widget);
+    ok->setDefault(true);
+    int accepted = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&accepted] { ++accepted; });
+    dialog.show();
+
+    box->setFocus();
+    skerrow::PadInDialog(&dialog, skerrow::PadButton::A);
+    EXPECT_TRUE(box->isChecked());
+    skerrow::PadInDialog(&dialog, skerrow::PadButton::A);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(accepted, 0);
+
+    edit->setFocus();
+    skerrow::PadInDialog(&dialog, skerrow::PadButton::A);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_FALSE(box->isChecked());
+}

@@ -144,6 +144,8 @@ void MainWindow::buildMenus()
                 menuActions_.push_back({action, node.item});
                 if (node.name == QLatin1String("mnuHallFame"))
                     afterHallFame_ = action;
+                else if (node.name == QLatin1String("mnuKeys"))
+                    keys_ = action;
             }
         };
     add(menuBar(), form_.menuBar());
@@ -186,6 +188,11 @@ void MainWindow::addGameMenuActions(const QList<QAction *> &actions)
     const QList<QAction *> items = game->actions();
     const qsizetype next = items.indexOf(afterHallFame_) + 1;
     game->insertActions(next < items.size() ? items[next] : nullptr, actions);
+}
+
+void MainWindow::addOptionsMenuActions(const QList<QAction *> &actions)
+{
+    qobject_cast<QMenu *>(keys_->parent())->addActions(actions);
 }
 
 void MainWindow::showCentred()

@@ -49,6 +49,9 @@ public:
     // More items of the Game menu, after "Hall of Fame...": what the program around the
     // game offers (the replays).
     void addGameMenuActions(const QList<QAction *> &actions);
+    // More items of the Options menu, at its end after "Keys...": the program's own settings
+    // (the online Hall of Fame).
+    void addOptionsMenuActions(const QList<QAction *> &actions);
     // The pads rumble as the round goes, and one pulled out pauses the round.
     void attachGamepads(Gamepads &pads);
     // A pad's press, handed to whatever is in front as the keyboard's keys would be.
@@ -104,6 +107,7 @@ private:
     std::vector<MenuBinding> menuActions_;
     bool ending_ = false;
     QAction *afterHallFame_ = nullptr;
+    QAction *keys_ = nullptr;
     Gamepads *pads_ = nullptr;
     // What the pads last felt: a life lost and the bomb's explosion rumble.
     int livesFelt_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/qt/PadWidgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -100,7 +101,8 @@ void PadInDialog(QWidget *dialog, PadButton button)
     auto *edit = qobject_cast<QLineEdit *>(focus);
     switch (button) {
     case PadButton::A:
-        sendKey(focus, Qt::Key_Return);
+        // A check box has no Return of its own: A ticks it as Space does.
+        sendKey(focus, qobject_cast<QCheckBox *>(focus) ? Qt::Key_Space : Qt::Key_Return);
         break;
     case PadButton::B:
         sendKey(dialog, Qt::Key_Escape);

@@ -21,9 +21,10 @@ struct PadEdit {
 // past the end adds a character while the text is shorter than maxLength.
 PadEdit StepPadEdit(const PadEdit &edit, int maxLength, PadButton button);
 
-// A pad in a dialog or message box in front: A is Return (the default button), B is
-// Escape; in a line edit the D-pad edits as above, elsewhere left and right move the
-// focus as Shift+Tab and Tab do. The keyboard goes on working as before.
+// A pad in a dialog or message box in front: A is Return (the default button; on a check
+// box, Space: it ticks the box), B is Escape; in a line edit the D-pad edits as above,
+// elsewhere left and right move the focus as Shift+Tab and Tab do. The keyboard goes on
+// working as before.
 void PadInDialog(QWidget *dialog, PadButton button);
 
 // Escape for an open popup menu; a pad does nothing else there.
