@@ -1,0 +1,97 @@
+#pragma once
+
+#include "online/HallClient.h"
+#include "online/OnlineSettings.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+namespace skerrow {
+
+// The game's side of the world Hall of Fame while the player sends rounds: one unused
+// ticket kept ready for the next round, and the outbox, whose rounds are sent oldest first
+// and then asked after until the server has judged them. Everything is asynchronous;
+// failures are tried again later, with a delay that doubles each time (the server's
+// Retry-After when it gives one). With sending off it does nothing at all.
+//
+// The outbox ($XDG_DATA_HOME/Skerrow/outbox) holds each round as a replay file, written
+// before it is sent and removed once the server took it; a round the server refuses for
+// good moves to refused/ with the server's sentence beside it. The rounds the server took
+// are kept in online.conf until judged, so a crash, a restart or days offline lose nothing.
+//
+// SKERROW_HALL_RETRY_MS (for tests): the first delay before a retry, in milliseconds
+// (5000 when unset); the longest is 720 times it.
+class HallLink : public QObject {
+    Q_OBJECT
+public:
+    HallLink(QNetworkAccessManager &network, OnlineSettings &settings, QString outboxFolder,
+             QObject *parent = nullptr);
+    ~HallLink() override;
+
+    // $XDG_DATA_HOME/Skerrow/outbox
+    static QString defaultOutboxFolder();
+    QString outboxFolder() const { return outbox_; }
+
+    // Starts (sending on, with a server and a name) or stops: stopping aborts every request
+    // and timer at once and withdraws the ready ticket.
+    void configure(const OnlineConfig &config);
+    bool active() const { return active_; }
+
+    // The ticket kept for the next round, if one is at hand.
+    const std::optional<HallTicket> &readyTicket() const { return ticket_; }
+    // The ready ticket went to a round: another is fetched.
+    void ticketTaken();
+
+    // A finished round played on a ticket: written to the outbox (the one disk write), then
+    // sent. False when sending is off or the file could not be written.
+    bool post(const QByteArray &replay);
+
+    // The files waiting in the outbox, oldest first.
+    QStringList waiting() const;
+    // Sending, fetching or asking under way: for the tests.
+    int requestsInFlight() const { return client_.requestsInFlight(); }
+
+signals:
+    // readyTicket() has changed: a new ticket, or none.
+    void ticketChanged();
+    // The server verified a round: its rank on BOARD ("normal", "granny"), if it has one.
+    void roundVerified(std::optional<int> rank, const QString &board, qint64 score);
+    // The server refused a round when it was sent or rejected it later: its sentence.
+    void roundRefused(const QString &reason);
+    // A round was taken by the server (and removed from the outbox).
+    void roundSent(qint64 id);
+
+private:
+    void fetchTicket();
+    void dropTicket();
+    void sendNext();
+    void pollNext();
+    void scheduleSend(const HallError *error);
+    void schedulePoll();
+    void refuse(const QString &path, const HallError &error);
+    void stopAll();
+    int retryDelay(int failures, const HallError *error) const;
+
+    OnlineSettings &settings_;
+    HallClient client_;
+    QString outbox_;
+    OnlineConfig config_;
+    bool active_ = false;
+
+    std::optional<HallTicket> ticket_;
+    bool fetching_ = false;
+    int ticketFailures_ = 0;
+    QTimer ticketTimer_;  // the next fetch: a retry, or a ticket's replacement
+
+    bool sending_ = false;
+    int sendFailures_ = 0;
+    QTimer sendTimer_;
+
+    bool polling_ = false;
+    int pollFailures_ = 0;
+    QTimer pollTimer_;
+};
+
+} // namespace skerrow
