@@ -30,15 +30,17 @@ class Fixtures:
         self.hall = hall
         self.count = 0
 
-    def make(self, name, hall=None):
+    def make(self, name, hall=None, online=None):
         """A faithful recording of a round on a fresh ticket's seed ending with NAME in the
-        table; another ticket when the fixture's player scores nothing on a seed."""
+        game's own table (and sent under ONLINE, when given, as the game sends it); another
+        ticket when the fixture's player scores nothing on a seed."""
         hall = hall or self.hall
         for _ in range(20):
             ticket = hall.ticket()
             self.count += 1
             path = os.path.join(self.folder, f"round-{self.count}.sim")
-            line = f"{ticket['seed']}\t{ticket['ticket']}\t{name}\t0\t{path}\n"
+            line = f"{ticket['seed']}\t{ticket['ticket']}\t{name}\t0\t{path}"
+            line += f"\t{online}\n" if online is not None else "\n"
             out = subprocess.run([FIXTURE], input=line, capture_output=True, text=True, timeout=120, check=True)
             fields = out.stdout.split()
             if fields[1] == "none":
@@ -67,9 +69,9 @@ class HallApiTest(unittest.TestCase):
         cls.tmp.__exit__(None, None, None)
 
     @classmethod
-    def play(cls, name, token):
+    def play(cls, name, token, online=None):
         """Plays and sends a round as the game would; returns its verdict."""
-        replay, score, level, _ = cls.fixtures.make(name)
+        replay, score, level, _ = cls.fixtures.make(name, online=online)
         cls.hall.set_clock_offset(cls.offset() + LATER)
         status, _, data = cls.hall.submit(replay, token)
         assert status == 202, (status, data)
@@ -102,8 +104,10 @@ class HallApiTest(unittest.TestCase):
         self.assertEqual(ann["board"], "normal")
         self.assertEqual(ann["startLevel"], 3)
         self.assertIsNone(ann["reason"])
-        entry = next(e for e in self.top() if e["name"] == "Ann")
-        self.assertEqual((entry["id"], entry["score"], entry["rank"]), (ann["id"], ann["score"], ann["rank"]))
+        entry = next(e for e in self.top(query="&limit=100") if e["name"] == "Ann")
+        # Its rank now: the other tests' rounds may have passed it since.
+        rank = self.hall.json("GET", f"/api/v1/rounds/{ann['id']}")[2]["rank"]
+        self.assertEqual((entry["id"], entry["score"], entry["rank"]), (ann["id"], ann["score"], rank))
         status, headers, data = self.hall.request("GET", f"/api/v1/rounds/{ann['id']}/replay")
         self.assertEqual(status, 200)
         self.assertTrue(headers["Content-Type"].startswith("text/plain"))
@@ -132,6 +136,31 @@ class HallApiTest(unittest.TestCase):
             self.assertEqual(verdict["name"], name)
             self.assertIn(name, [e["name"] for e in self.top(query="&limit=100")])
         self.assertEqual(self.db.query("SELECT COUNT(*) FROM players WHERE name = '<script>x()</script>'"), [("1",)])
+
+    def test_a_round_under_an_online_name_is_filed_and_ranked_under_it(self):
+        token = "install-token-of-evi-0005"
+        # Nothing typed into the game's own Hall of Fame: the online name alone names it.
+        replay, _, _, _ = self.fixtures.make("", online="Évi")
+        self.assertIn(b'# player: ""\n', replay)
+        self.hall.set_clock_offset(self.offset() + LATER)
+        status, _, data = self.hall.submit(replay, token)
+        self.assertEqual(status, 202, data)
+        first = self.hall.wait_verdict(data["id"])
+        self.assertEqual((first["status"], first["name"]), ("verified", "Évi"), first)
+        # Ann's name in the game's own table is no claim on Ann's world name: the round goes
+        # to its online name (here in other letters, which is the same name).
+        second = self.play("Ann", token, online="ÉVI")
+        self.assertEqual(second["name"], "Évi")
+        evi = [e for e in self.top(query="&limit=100") if e["name"] == "Évi"]
+        best = max((first, second), key=lambda r: (r["score"], -r["id"]))
+        self.assertEqual([(e["id"], e["rank"]) for e in evi], [(best["id"], best["rank"])])
+        self.assertEqual(self.db.query("SELECT COUNT(*) FROM players WHERE name = 'Évi'"), [("1",)])
+        # The online name is what is owned: another token cannot send under it, whatever
+        # name its own table holds.
+        before = self.db.snapshot()
+        taken = self.fixtures.make("Bob", online="évi")[0]
+        self.assertError(self.hall.submit(taken, TOKEN_B), 409, "name_taken")
+        self.assertEqual(self.db.snapshot(), before)
 
     # ---- refused by the workers: the round is filed, judged and never ranked
 
@@ -208,6 +237,9 @@ class HallApiTest(unittest.TestCase):
         def with_name(name):
             return good.replace(b'# player: "Ann"', b'# player: "' + name.encode() + b'"')
 
+        def with_online_name(quoted):
+            return re.sub(rb"(# ticket: [^\n]*\n)", lambda m: m.group(1) + b"# online-name: " + quoted.encode() + b"\n", good)
+
         huge = good + b"#" * (3 * 1024 * 1024 + 64 * 1024)
         cases = [
             ("ticket reused", used, TOKEN_A, 409, "ticket_used"),
@@ -222,6 +254,11 @@ class HallApiTest(unittest.TestCase):
             ("a bidi override in the name", with_name("Ann\u202egnp"), TOKEN_A, 400, "name_bidi_control"),
             ("a control character in the name", with_name("An\u0007n"), TOKEN_A, 400, "name_control_character"),
             ("a name of 21 characters", with_name("A" * 21), TOKEN_A, 400, "name_too_long"),
+            # The online name, when there is one, is the name checked; the local one is fine.
+            ("an empty online name", with_online_name('""'), TOKEN_A, 400, "name_missing"),
+            ("an online name not in quotes", with_online_name("Ann"), TOKEN_A, 400, "name_missing"),
+            ("a bidi override in the online name", with_online_name('"Ann\u202egnp"'), TOKEN_A, 400, "name_bidi_control"),
+            ("an online name taken by another token", with_online_name('"Ann"'), TOKEN_B, 409, "name_taken"),
             ("no token", good, None, 401, "token_required"),
             ("a token too short", good, "short", 401, "token_invalid"),
         ]

@@ -163,7 +163,7 @@ HttpReply HallApi::postRound(const HttpRequest &request)
     case TicketProblem::NotYetValid:
         return HallHttpServer::error(403, QStringLiteral("ticket_from_future"), QStringLiteral("The replay's ticket is dated in the future."));
     }
-    const PlayerName name = ReadPlayerName(claims.player);
+    const PlayerName name = ReadPlayerName(claims.filedName());
     if (name.problem != PlayerName::Problem::None) {
         static const QHash<PlayerName::Problem, QString> messages = {
             {PlayerName::Problem::Empty, QStringLiteral("The round has no player's name.")},
