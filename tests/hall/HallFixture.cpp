@@ -2,8 +2,8 @@
 // played by the core with the funnel chasing the pigs until the round ends, the name typed
 // into the Hall of Fame, and the header the recorder writes, with the claims the core gives.
 //
-// Reads lines "SEED<TAB>TICKET<TAB>NAME<TAB>GRANNY(0|1)<TAB>FILE" on standard input and
-// writes each FILE; prints "FILE SCORE LEVEL PLAYED_MS" for each, or "FILE none" for a seed
+// Reads lines "SEED<TAB>TICKET<TAB>NAME<TAB>GRANNY(0|1)<TAB>FILE[<TAB>ONLINE_NAME]" on
+// standard input and writes each FILE (with the online name's header line when one is given); prints "FILE SCORE LEVEL PLAYED_MS" for each, or "FILE none" for a seed
 // on which it found no scoring round.
 #include "game/Rules.h"
 #include "platform/ScriptText.h"
@@ -19,6 +19,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -26,13 +27,15 @@ using namespace skerrow;
 
 namespace {
 
-QByteArray header(qint64 score, int level, const QString &name, const QString &ticket)
+QByteArray header(qint64 score, int level, const QString &name, const QString &ticket,
+                  const std::optional<QString> &onlineName = std::nullopt)
 {
+    const QString online = onlineName ? QStringLiteral("# online-name: %1\n").arg(QuoteScriptText(*onlineName)) : QString();
     return QStringLiteral("# Skerrow 2 replay\n# version: 2.0.0\n# date: 2026-12-13T17:00:00\n# level: %1\n"
-                          "# score: %2\n# player: %3\n# rules: %4\n# ticket: %5\n# round: %6\n")
+                          "# score: %2\n# player: %3\n# rules: %4\n# ticket: %5\n%6# round: %7\n")
         .arg(level)
         .arg(score)
-        .arg(QuoteScriptText(name), RulesDigest(), ticket, QUuid::createUuid().toString(QUuid::WithoutBraces))
+        .arg(QuoteScriptText(name), RulesDigest(), ticket, online, QUuid::createUuid().toString(QUuid::WithoutBraces))
         .toUtf8();
 }
 
@@ -127,10 +130,11 @@ int main(int argc, char *argv[])
     std::string line;
     while (std::getline(std::cin, line)) {
         const QStringList fields = QString::fromStdString(line).split(u'\t');
-        if (fields.size() != 5) {
-            std::cerr << "hall_fixture: SEED TICKET NAME GRANNY FILE, tab-separated\n";
+        if (fields.size() != 5 && fields.size() != 6) {
+            std::cerr << "hall_fixture: SEED TICKET NAME GRANNY FILE [ONLINE_NAME], tab-separated\n";
             return 2;
         }
+        const std::optional<QString> onlineName = fields.size() == 6 ? std::optional(fields[5]) : std::nullopt;
         const qint64 seed = fields[0].toLongLong();
         bool made = false;
         for (int k = 0; k < 10 && !made; ++k) {
@@ -145,7 +149,7 @@ int main(int argc, char *argv[])
                 continue;
             }
             const QByteArray replay =
-                header(own.playedScore, own.playedLevel, own.playedName, fields[1]) + played + "# end of replay\n";
+                header(own.playedScore, own.playedLevel, own.playedName, fields[1], onlineName) + played + "# end of replay\n";
             const RoundCheck check = CheckRound(replay);
             if (!check.verified) {
                 std::cerr << "hall_fixture: the round does not verify: " << check.reason.toStdString() << '\n';

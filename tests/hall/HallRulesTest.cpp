@@ -110,6 +110,14 @@ TEST(HallReplayClaims, TheHeaderNamesTicketAndPlayer)
     EXPECT_EQ(claims.problem, ReplayClaims::Problem::None);
     EXPECT_EQ(claims.ticket, QStringLiteral("T.1"));
     EXPECT_EQ(claims.player, QStringLiteral("A \"b\" \\c"));
+    EXPECT_FALSE(claims.onlineName);
+    EXPECT_EQ(claims.filedName(), claims.player);
+    // The online name, when the game wrote one, is what the round is filed under; one that
+    // cannot be read is no name, never the local one in its place.
+    const ReplayClaims online = ReadReplayClaims("# Skerrow 2 replay\n# player: \"\"\n# ticket: T.1\n# online-name: \"Ann \\\"A\\\"\"\n");
+    EXPECT_EQ(online.player, QString());
+    EXPECT_EQ(online.filedName(), QStringLiteral("Ann \"A\""));
+    EXPECT_EQ(ReadReplayClaims("# Skerrow 2 replay\n# player: \"Bo\"\n# ticket: T\n# online-name: Ann\n").filedName(), QString());
     EXPECT_EQ(ReadReplayClaims("# Skerrow 2 replay\n# player: \"A\"\n").problem, ReplayClaims::Problem::NoTicket);
     EXPECT_EQ(ReadReplayClaims(QByteArray("\x7f" "ELF\0\0", 6)).problem, ReplayClaims::Problem::NotAReplay);
     EXPECT_EQ(ReadReplayClaims("# Skerrow 2 replay\n# ticket: T\n# player: \"\xc3\x28\"\n").problem,
@@ -152,8 +160,18 @@ TEST(HallJudge, OnlyTheTicketsRoundOnItsSeedInRealTimeIsVerified)
         {"another seed", [](ReplayFacts &f) { f.seed = 43; }, "seed_mismatch"},
         {"no seed", [](ReplayFacts &f) { f.seed.reset(); }, "seed_mismatch"},
         {"another name", [](ReplayFacts &f) { f.name = QStringLiteral("Bob"); }, "name_mismatch"},
+        {"another online name", [](ReplayFacts &f) { f.onlineName = QStringLiteral("Bob"); }, "name_mismatch"},
         {"a millisecond too fast", [](ReplayFacts &f) { f.playedMs = 600'001; }, "faster_than_real_time"},
     };
+    // Under an online name, the name the round ends with in the game's own table is the
+    // player's affair: none at all, or another one.
+    for (const QString &local : {QString(), QStringLiteral("Granny Smith")}) {
+        ReplayFacts online = good;
+        online.name = local;
+        online.onlineName = QStringLiteral("ANN");
+        EXPECT_TRUE(JudgeRound(online, round).verified) << local.toStdString();
+    }
+
     for (const auto &c : cases) {
         ReplayFacts facts = good;
         c.change(facts);

@@ -5,12 +5,14 @@ hostile input is refused with its own code and leaves the database as it was.
 
 usage: hall_api_test.py SKERROW_HALL HALL_FIXTURE sqlite|postgresql"""
 
+import json
 import os
 import re
 import subprocess
 import sys
 import threading
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hallharness import Database, Hall, TempFolder  # noqa: E402
@@ -30,15 +32,17 @@ class Fixtures:
         self.hall = hall
         self.count = 0
 
-    def make(self, name, hall=None):
+    def make(self, name, hall=None, online=None):
         """A faithful recording of a round on a fresh ticket's seed ending with NAME in the
-        table; another ticket when the fixture's player scores nothing on a seed."""
+        game's own table (and sent under ONLINE, when given, as the game sends it); another
+        ticket when the fixture's player scores nothing on a seed."""
         hall = hall or self.hall
         for _ in range(20):
             ticket = hall.ticket()
             self.count += 1
             path = os.path.join(self.folder, f"round-{self.count}.sim")
-            line = f"{ticket['seed']}\t{ticket['ticket']}\t{name}\t0\t{path}\n"
+            line = f"{ticket['seed']}\t{ticket['ticket']}\t{name}\t0\t{path}"
+            line += f"\t{online}\n" if online is not None else "\n"
             out = subprocess.run([FIXTURE], input=line, capture_output=True, text=True, timeout=120, check=True)
             fields = out.stdout.split()
             if fields[1] == "none":
@@ -67,9 +71,9 @@ class HallApiTest(unittest.TestCase):
         cls.tmp.__exit__(None, None, None)
 
     @classmethod
-    def play(cls, name, token):
+    def play(cls, name, token, online=None):
         """Plays and sends a round as the game would; returns its verdict."""
-        replay, score, level, _ = cls.fixtures.make(name)
+        replay, score, level, _ = cls.fixtures.make(name, online=online)
         cls.hall.set_clock_offset(cls.offset() + LATER)
         status, _, data = cls.hall.submit(replay, token)
         assert status == 202, (status, data)
@@ -88,6 +92,15 @@ class HallApiTest(unittest.TestCase):
         self.assertEqual(status, 200, data)
         return data["rounds"]
 
+    def claim(self, name, token):
+        return self.hall.json("POST", "/api/v1/names", json.dumps({"name": name}),
+                              {"Authorization": f"Bearer {token}", "Content-Type": "application/json"})
+
+    def player(self, name):
+        status, _, data = self.hall.json("GET", "/api/v1/players/" + urllib.parse.quote(name, safe=""))
+        self.assertEqual(status, 200, data)
+        return data
+
     def assertError(self, reply, status, code):
         got_status, headers, data = reply
         self.assertEqual((got_status, data and data.get("error", {}).get("code")), (status, code), data)
@@ -102,8 +115,10 @@ class HallApiTest(unittest.TestCase):
         self.assertEqual(ann["board"], "normal")
         self.assertEqual(ann["startLevel"], 3)
         self.assertIsNone(ann["reason"])
-        entry = next(e for e in self.top() if e["name"] == "Ann")
-        self.assertEqual((entry["id"], entry["score"], entry["rank"]), (ann["id"], ann["score"], ann["rank"]))
+        entry = next(e for e in self.top(query="&limit=100") if e["name"] == "Ann")
+        # Its rank now: the other tests' rounds may have passed it since.
+        rank = self.hall.json("GET", f"/api/v1/rounds/{ann['id']}")[2]["rank"]
+        self.assertEqual((entry["id"], entry["score"], entry["rank"]), (ann["id"], ann["score"], rank))
         status, headers, data = self.hall.request("GET", f"/api/v1/rounds/{ann['id']}/replay")
         self.assertEqual(status, 200)
         self.assertTrue(headers["Content-Type"].startswith("text/plain"))
@@ -132,6 +147,89 @@ class HallApiTest(unittest.TestCase):
             self.assertEqual(verdict["name"], name)
             self.assertIn(name, [e["name"] for e in self.top(query="&limit=100")])
         self.assertEqual(self.db.query("SELECT COUNT(*) FROM players WHERE name = '<script>x()</script>'"), [("1",)])
+
+    def test_a_round_under_an_online_name_is_filed_and_ranked_under_it(self):
+        token = "install-token-of-evi-0005"
+        # Nothing typed into the game's own Hall of Fame: the online name alone names it.
+        replay, _, _, _ = self.fixtures.make("", online="Évi")
+        self.assertIn(b'# player: ""\n', replay)
+        self.hall.set_clock_offset(self.offset() + LATER)
+        status, _, data = self.hall.submit(replay, token)
+        self.assertEqual(status, 202, data)
+        first = self.hall.wait_verdict(data["id"])
+        self.assertEqual((first["status"], first["name"]), ("verified", "Évi"), first)
+        # Ann's name in the game's own table is no claim on Ann's world name: the round goes
+        # to its online name (here in other letters, which is the same name).
+        second = self.play("Ann", token, online="ÉVI")
+        self.assertEqual(second["name"], "Évi")
+        evi = [e for e in self.top(query="&limit=100") if e["name"] == "Évi"]
+        best = max((first, second), key=lambda r: (r["score"], -r["id"]))
+        self.assertEqual([(e["id"], e["rank"]) for e in evi], [(best["id"], best["rank"])])
+        self.assertEqual(self.db.query("SELECT COUNT(*) FROM players WHERE name = 'Évi'"), [("1",)])
+        # The online name is what is owned: another token cannot send under it, whatever
+        # name its own table holds.
+        before = self.db.snapshot()
+        taken = self.fixtures.make("Bob", online="évi")[0]
+        self.assertError(self.hall.submit(taken, TOKEN_B), 409, "name_taken")
+        self.assertEqual(self.db.snapshot(), before)
+
+    def test_a_name_is_claimed_before_any_round_and_stays_its_owners(self):
+        token = "install-token-of-gus-0006"
+        self.assertEqual(self.claim("Gus", token)[::2], (200, {"name": "Gus", "status": "yours"}))
+        before = self.db.snapshot()
+        # Asking again, in other letters too, is a yes that changes nothing.
+        for again in ("Gus", " GUS "):
+            self.assertEqual(self.claim(again, token)[::2], (200, {"name": again.strip(), "status": "yours"}))
+        self.assertEqual(self.db.snapshot(), before)
+        # Another token cannot claim it, nor send under it; nor can Gus take a name a round
+        # has claimed.
+        self.assertError(self.claim("gus", TOKEN_B), 409, "name_taken")
+        self.assertError(self.hall.submit(self.fixtures.make("", online="Gus")[0], TOKEN_B), 409, "name_taken")
+        self.assertError(self.claim("Ann", token), 409, "name_taken")
+        self.assertEqual(self.db.snapshot(), before)
+        # A claimed name with no round yet stands nowhere; its first round ranks it.
+        self.assertEqual(self.player("Gus"), {"name": "Gus", "normal": None, "granny": None})
+        verdict = self.play("", token, online="Gus")
+        self.assertEqual((verdict["name"], self.player("gus")["normal"]["id"]), ("Gus", verdict["id"]))
+
+    def test_a_players_standing_is_their_row_of_top(self):
+        # A name that must travel percent-encoded: non-ASCII and a slash.
+        self.play("Zoë/Ø 1", "install-token-of-zoe-0007")
+        rows = self.top(query="&limit=100")
+        self.assertIn("Zoë/Ø 1", [e["name"] for e in rows])
+        for entry in rows:
+            with self.subTest(entry["name"]):
+                standing = self.player(entry["name"])
+                self.assertEqual(standing, {"name": entry["name"], "normal": entry, "granny": None})
+        # Any spelling of the name finds the player and answers with the name as the table
+        # shows it; a name no one has is nowhere.
+        self.assertEqual(self.player("ZOË/ø 1")["normal"]["name"], "Zoë/Ø 1")
+        self.assertEqual(self.player("Nobody Here"), {"name": "Nobody Here", "normal": None, "granny": None})
+
+    def test_claims_and_lookups_refuse_what_is_not_a_name(self):
+        auth = {"Authorization": f"Bearer {TOKEN_A}"}
+        cases = [
+            ("GET", "/api/v1/players/%E2%80%AEnnA", None, {}, 400, "name_bidi_control"),
+            ("GET", "/api/v1/players/%20", None, {}, 400, "name_missing"),
+            ("GET", "/api/v1/players/" + "A" * 21, None, {}, 400, "name_too_long"),
+            ("GET", "/api/v1/players/A%07", None, {}, 400, "name_control_character"),
+            ("GET", "/api/v1/players/A%FF", None, {}, 400, "name_invalid"),
+            ("POST", "/api/v1/names", '{"name": "Ann\u202e"}', auth, 400, "name_bidi_control"),
+            ("POST", "/api/v1/names", '{"name": ""}', auth, 400, "name_missing"),
+            ("POST", "/api/v1/names", "Ann", auth, 400, "bad_request"),
+            ("POST", "/api/v1/names", '{"name": 5}', auth, 400, "bad_request"),
+            ("POST", "/api/v1/names", '["Ann"]', auth, 400, "bad_request"),
+            ("POST", "/api/v1/names", "", auth, 400, "bad_request"),
+            ("POST", "/api/v1/names", json.dumps({"name": "Ann", "pad": "x" * 2000}), auth, 413, "body_too_large"),
+            ("POST", "/api/v1/names", '{"name": "Ann"}', {}, 401, "token_required"),
+            ("POST", "/api/v1/names", '{"name": "Ann"}', {"Authorization": "Bearer short"}, 401, "token_invalid"),
+            ("GET", "/api/v1/names", None, {}, 405, "method_not_allowed"),
+        ]
+        for method, path, body, headers, status, code in cases:
+            with self.subTest(f"{method} {path} {body}"):
+                before = self.db.snapshot()
+                self.assertError(self.hall.json(method, path, body and body.encode(), headers), status, code)
+                self.assertEqual(self.db.snapshot(), before)
 
     # ---- refused by the workers: the round is filed, judged and never ranked
 
@@ -208,6 +306,9 @@ class HallApiTest(unittest.TestCase):
         def with_name(name):
             return good.replace(b'# player: "Ann"', b'# player: "' + name.encode() + b'"')
 
+        def with_online_name(quoted):
+            return re.sub(rb"(# ticket: [^\n]*\n)", lambda m: m.group(1) + b"# online-name: " + quoted.encode() + b"\n", good)
+
         huge = good + b"#" * (3 * 1024 * 1024 + 64 * 1024)
         cases = [
             ("ticket reused", used, TOKEN_A, 409, "ticket_used"),
@@ -222,6 +323,11 @@ class HallApiTest(unittest.TestCase):
             ("a bidi override in the name", with_name("Ann\u202egnp"), TOKEN_A, 400, "name_bidi_control"),
             ("a control character in the name", with_name("An\u0007n"), TOKEN_A, 400, "name_control_character"),
             ("a name of 21 characters", with_name("A" * 21), TOKEN_A, 400, "name_too_long"),
+            # The online name, when there is one, is the name checked; the local one is fine.
+            ("an empty online name", with_online_name('""'), TOKEN_A, 400, "name_missing"),
+            ("an online name not in quotes", with_online_name("Ann"), TOKEN_A, 400, "name_missing"),
+            ("a bidi override in the online name", with_online_name('"Ann\u202egnp"'), TOKEN_A, 400, "name_bidi_control"),
+            ("an online name taken by another token", with_online_name('"Ann"'), TOKEN_B, 409, "name_taken"),
             ("no token", good, None, 401, "token_required"),
             ("a token too short", good, "short", 401, "token_invalid"),
         ]
@@ -302,6 +408,10 @@ class HallOperationsTest(unittest.TestCase):
                     self.assertEqual(os.stat(secret).st_mode & 0o777, 0o600)
                     tickets = [hall.json("POST", "/api/v1/tickets") for _ in range(4)]
                     self.assertEqual([t[0] for t in tickets], [201, 201, 201, 429])
+                    # A name's claim is a write like the others.
+                    claim = hall.json("POST", "/api/v1/names", '{"name": "Hugo"}',
+                                      {"Authorization": "Bearer install-token-of-hugo-8"})
+                    self.assertEqual(claim[0], 429)
                     self.assertEqual(tickets[3][2]["error"]["code"], "rate_limited")
                     self.assertGreaterEqual(int(tickets[3][1]["Retry-After"]), 1)
                     # Another address is another bucket: the limit is per client, not global.
@@ -321,6 +431,9 @@ class HallOperationsTest(unittest.TestCase):
                     hall.set_clock_offset(LATER)
                     _, _, data = hall.submit(replay, "install-token-of-dora-4")
                     self.assertEqual(hall.wait_verdict(data["id"])["status"], "verified")
+                    status, _, data = hall.json("POST", "/api/v1/names", '{"name": "Hugo"}',
+                                                {"Authorization": "Bearer install-token-of-hugo-8"})
+                    self.assertEqual(status, 200, data)
                 finally:
                     hall.stop()
                 out = subprocess.run(hall.command()[:3] + ["--delete-player", "DORA"], env=hall.env(),
@@ -332,6 +445,12 @@ class HallOperationsTest(unittest.TestCase):
                 out = subprocess.run(hall.command()[:3] + ["--delete-player", "Dora"], env=hall.env(),
                                      capture_output=True, text=True, timeout=60)
                 self.assertEqual(out.returncode, 1)
+                # A name claimed without a round is a player too: removing it frees the name.
+                out = subprocess.run(hall.command()[:3] + ["--delete-player", "hugo"], env=hall.env(),
+                                     capture_output=True, text=True, timeout=60)
+                self.assertEqual(out.returncode, 0, out.stderr)
+                self.assertIn("0 rounds", out.stdout)
+                self.assertEqual(db.query("SELECT COUNT(*) FROM players"), [("0",)])
             finally:
                 db.close()
 

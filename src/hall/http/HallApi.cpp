@@ -64,6 +64,39 @@ bool plausibleToken(const QByteArray &token)
     return true;
 }
 
+HttpReply nameRefused(PlayerName::Problem problem)
+{
+    static const QHash<PlayerName::Problem, QString> messages = {
+        {PlayerName::Problem::Empty, QStringLiteral("The player's name is empty.")},
+        {PlayerName::Problem::TooLong, QStringLiteral("A name has at most %1 characters.").arg(kMaxNameLength)},
+        {PlayerName::Problem::ControlCharacter, QStringLiteral("A name cannot hold control or invisible formatting characters.")},
+        {PlayerName::Problem::BidiControl, QStringLiteral("A name cannot hold characters that change the direction of text.")},
+        {PlayerName::Problem::Invalid, QStringLiteral("A name can only hold assigned Unicode characters.")},
+    };
+    return HallHttpServer::error(400, QString::fromLatin1(PlayerNameProblemCode(problem)), messages.value(problem));
+}
+
+HttpReply nameTaken()
+{
+    return HallHttpServer::error(409, QStringLiteral("name_taken"),
+                                 QStringLiteral("This name belongs to another player; choose another name."));
+}
+
+QJsonObject topRow(const TopEntry &entry)
+{
+    return QJsonObject{{QStringLiteral("rank"), entry.rank},
+                       {QStringLiteral("id"), entry.roundId},
+                       {QStringLiteral("name"), entry.name},
+                       {QStringLiteral("score"), entry.score},
+                       {QStringLiteral("level"), entry.level},
+                       {QStringLiteral("startLevel"), entry.startLevel},
+                       {QStringLiteral("date"), isoDate(entry.submittedMs)},
+                       {QStringLiteral("playedMs"), entry.playedMs}};
+}
+
+// A name's claim is one short JSON object; anything longer is not one.
+constexpr qsizetype kMaxNameBody = 1024;
+
 const char *statusName(RoundStatus status)
 {
     switch (status) {
@@ -94,6 +127,8 @@ void HallApi::addRoutes(HallHttpServer &server)
     server.route(Method::Get, QStringLiteral("/api/v1/rounds/{id}"), [this](const HttpRequest &r) { return getRound(r); });
     server.route(Method::Get, QStringLiteral("/api/v1/rounds/{id}/replay"), [this](const HttpRequest &r) { return getReplay(r); });
     server.route(Method::Get, QStringLiteral("/api/v1/top"), [this](const HttpRequest &r) { return getTop(r); });
+    server.route(Method::Post, QStringLiteral("/api/v1/names"), [this](const HttpRequest &r) { return postName(r); });
+    server.route(Method::Get, QStringLiteral("/api/v1/players/{name}"), [this](const HttpRequest &r) { return getPlayer(r); });
     server.route(Method::Get, QStringLiteral("/api/v1/healthz"), [this](const HttpRequest &r) { return getHealth(r); });
 }
 
@@ -106,6 +141,20 @@ std::optional<HttpReply> HallApi::limited(RateLimiter &limiter, const QString &k
                                             QStringLiteral("Too many requests; try again in %1 s.").arg(wait));
     reply.header("Retry-After", QByteArray::number(wait));
     return reply;
+}
+
+std::optional<HttpReply> HallApi::readToken(const HttpRequest &request, const QString &needed, QByteArray &tokenHash)
+{
+    const QByteArray authorization = request.request.value("Authorization");
+    if (!authorization.startsWith("Bearer "))
+        return HallHttpServer::error(401, QStringLiteral("token_required"),
+                                     QStringLiteral("%1 with the game's install token: Authorization: Bearer TOKEN.").arg(needed));
+    const QByteArray token = authorization.mid(7).trimmed();
+    if (!plausibleToken(token))
+        return HallHttpServer::error(401, QStringLiteral("token_invalid"),
+                                     QStringLiteral("The install token must be 16 to 128 printable characters without spaces."));
+    tokenHash = Mac(secret_, "skerrow-hall install token 1", token);
+    return limited(writesByToken_, QString::fromLatin1(tokenHash.toHex()));
 }
 
 HttpReply HallApi::postTicket(const HttpRequest &request)
@@ -123,16 +172,8 @@ HttpReply HallApi::postRound(const HttpRequest &request)
 {
     if (auto refused = limited(writesByAddress_, request.client))
         return *refused;
-    const QByteArray authorization = request.request.value("Authorization");
-    if (!authorization.startsWith("Bearer "))
-        return HallHttpServer::error(401, QStringLiteral("token_required"),
-                                     QStringLiteral("A round is sent with the game's install token: Authorization: Bearer TOKEN."));
-    const QByteArray token = authorization.mid(7).trimmed();
-    if (!plausibleToken(token))
-        return HallHttpServer::error(401, QStringLiteral("token_invalid"),
-                                     QStringLiteral("The install token must be 16 to 128 printable characters without spaces."));
-    const QByteArray tokenHash = Mac(secret_, "skerrow-hall install token 1", token);
-    if (auto refused = limited(writesByToken_, QString::fromLatin1(tokenHash.toHex())))
+    QByteArray tokenHash;
+    if (auto refused = readToken(request, QStringLiteral("A round is sent"), tokenHash))
         return *refused;
 
     const QByteArray body = request.request.body();
@@ -163,17 +204,9 @@ HttpReply HallApi::postRound(const HttpRequest &request)
     case TicketProblem::NotYetValid:
         return HallHttpServer::error(403, QStringLiteral("ticket_from_future"), QStringLiteral("The replay's ticket is dated in the future."));
     }
-    const PlayerName name = ReadPlayerName(claims.player);
-    if (name.problem != PlayerName::Problem::None) {
-        static const QHash<PlayerName::Problem, QString> messages = {
-            {PlayerName::Problem::Empty, QStringLiteral("The round has no player's name.")},
-            {PlayerName::Problem::TooLong, QStringLiteral("A name has at most %1 characters.").arg(kMaxNameLength)},
-            {PlayerName::Problem::ControlCharacter, QStringLiteral("A name cannot hold control or invisible formatting characters.")},
-            {PlayerName::Problem::BidiControl, QStringLiteral("A name cannot hold characters that change the direction of text.")},
-            {PlayerName::Problem::Invalid, QStringLiteral("A name can only hold assigned Unicode characters.")},
-        };
-        return HallHttpServer::error(400, QString::fromLatin1(PlayerNameProblemCode(name.problem)), messages.value(name.problem));
-    }
+    const PlayerName name = ReadPlayerName(claims.filedName());
+    if (name.problem != PlayerName::Problem::None)
+        return nameRefused(name.problem);
 
     NewRound round;
     round.ticketId = ticket.id;
@@ -192,8 +225,7 @@ HttpReply HallApi::postRound(const HttpRequest &request)
     }
     switch (result->outcome) {
     case SubmitOutcome::NameTaken:
-        return HallHttpServer::error(409, QStringLiteral("name_taken"),
-                                     QStringLiteral("This name belongs to another player; choose another name."));
+        return nameTaken();
     case SubmitOutcome::TicketUsed:
         return HallHttpServer::error(409, QStringLiteral("ticket_used"),
                                      QStringLiteral("A round has already been sent with this ticket; each ticket is for one round."));
@@ -290,20 +322,60 @@ HttpReply HallApi::getTop(const HttpRequest &request)
     if (!entries)
         return unavailable();
     QJsonArray rounds;
-    for (const TopEntry &entry : *entries) {
-        rounds.append(QJsonObject{{QStringLiteral("rank"), entry.rank},
-                                  {QStringLiteral("id"), entry.roundId},
-                                  {QStringLiteral("name"), entry.name},
-                                  {QStringLiteral("score"), entry.score},
-                                  {QStringLiteral("level"), entry.level},
-                                  {QStringLiteral("startLevel"), entry.startLevel},
-                                  {QStringLiteral("date"), isoDate(entry.submittedMs)},
-                                  {QStringLiteral("playedMs"), entry.playedMs}});
-    }
+    for (const TopEntry &entry : *entries)
+        rounds.append(topRow(entry));
     HttpReply reply = json(200, {{QStringLiteral("board"), board},
                                  {QStringLiteral("offset"), *offset},
                                  {QStringLiteral("limit"), *limit},
                                  {QStringLiteral("rounds"), rounds}});
+    reply.header("Cache-Control", "public, max-age=1");
+    return reply;
+}
+
+HttpReply HallApi::postName(const HttpRequest &request)
+{
+    if (auto refused = limited(writesByAddress_, request.client))
+        return *refused;
+    QByteArray tokenHash;
+    if (auto refused = readToken(request, QStringLiteral("A name is claimed"), tokenHash))
+        return *refused;
+    const QByteArray body = request.request.body();
+    if (body.size() > kMaxNameBody)
+        return HallHttpServer::error(413, QStringLiteral("body_too_large"),
+                                     QStringLiteral("A name's claim is at most %1 bytes of JSON.").arg(kMaxNameBody));
+    QJsonParseError parsed;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parsed);
+    const QJsonValue value = document.object().value(QStringLiteral("name"));
+    if (parsed.error != QJsonParseError::NoError || !document.isObject() || !value.isString())
+        return HallHttpServer::error(400, QStringLiteral("bad_request"),
+                                     QStringLiteral("The body is a JSON object with the name as a string: {\"name\": \"Ann\"}."));
+    const PlayerName name = ReadPlayerName(value.toString());
+    if (name.problem != PlayerName::Problem::None)
+        return nameRefused(name.problem);
+    const std::optional<NameClaim> claim = store_.claimName(NameRequest{name.display, name.key, tokenHash, clock_.nowMs()});
+    if (!claim) {
+        qWarning("a name could not be claimed: %s", qPrintable(store_.lastError()));
+        return unavailable();
+    }
+    if (*claim == NameClaim::Taken)
+        return nameTaken();
+    return json(200, {{QStringLiteral("name"), name.display}, {QStringLiteral("status"), QStringLiteral("yours")}});
+}
+
+HttpReply HallApi::getPlayer(const HttpRequest &request)
+{
+    if (auto refused = limited(readsByAddress_, request.client))
+        return *refused;
+    const PlayerName name = ReadPlayerName(request.captures.value(0));
+    if (name.problem != PlayerName::Problem::None)
+        return nameRefused(name.problem);
+    const std::optional<PlayerStanding> standing = store_.standing(name.key);
+    if (!standing)
+        return unavailable();
+    auto row = [](const std::optional<TopEntry> &entry) { return entry ? QJsonValue(topRow(*entry)) : QJsonValue(); };
+    HttpReply reply = json(200, {{QStringLiteral("name"), standing->name.isEmpty() ? name.display : standing->name},
+                                 {QStringLiteral("normal"), row(standing->normal)},
+                                 {QStringLiteral("granny"), row(standing->granny)}});
     reply.header("Cache-Control", "public, max-age=1");
     return reply;
 }

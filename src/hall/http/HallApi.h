@@ -11,8 +11,8 @@
 namespace skerrow::hall {
 
 struct ApiSettings {
-    // Requests a minute: writes (tickets, rounds) per address and per token, reads per
-    // address.
+    // Requests a minute: writes (tickets, rounds, names) per address and, for rounds and
+    // names, per token; reads per address.
     int writesPerMinute = 30;
     int readsPerMinute = 600;
 };
@@ -33,8 +33,13 @@ private:
     HttpReply getRound(const HttpRequest &request);
     HttpReply getReplay(const HttpRequest &request);
     HttpReply getTop(const HttpRequest &request);
+    HttpReply postName(const HttpRequest &request);
+    HttpReply getPlayer(const HttpRequest &request);
     HttpReply getHealth(const HttpRequest &request);
     std::optional<HttpReply> limited(RateLimiter &limiter, const QString &key);
+    // The request's install token, as its keyed hash, counted against its own rate limit;
+    // or the answer that refuses the request. NEEDED says what the token is for.
+    std::optional<HttpReply> readToken(const HttpRequest &request, const QString &needed, QByteArray &tokenHash);
 
     HallStore &store_;
     QByteArray secret_;

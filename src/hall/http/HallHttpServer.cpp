@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 namespace skerrow::hall {
 
@@ -69,6 +70,16 @@ QStringList segmentsOf(const QString &path)
     return path.split(u'/', Qt::SkipEmptyParts);
 }
 
+// A request's path, split before it is decoded: a name may hold "/" (%2F), and bytes that
+// are not UTF-8 become U+FFFD, which no name may hold.
+QStringList decodedSegmentsOf(const QUrl &url)
+{
+    QStringList segments = segmentsOf(url.path(QUrl::FullyEncoded));
+    for (QString &segment : segments)
+        segment = QUrl::fromPercentEncoding(segment.toLatin1());
+    return segments;
+}
+
 QByteArray methodName(QHttpServerRequest::Method method)
 {
     switch (method) {
@@ -128,7 +139,7 @@ QString HallHttpServer::clientOf(const QHttpServerRequest &request) const
 
 bool HallHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    const QStringList path = segmentsOf(request.url().path());
+    const QStringList path = decodedSegmentsOf(request.url());
     if (request.body().size() > limits_.maxBodyBytes) {
         send(request, socket,
              error(413, QStringLiteral("body_too_large"),

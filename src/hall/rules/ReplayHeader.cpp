@@ -30,6 +30,8 @@ ReplayClaims ReadReplayClaims(const QByteArray &replay)
             claims.ticket = ticket->trimmed();
         else if (const std::optional<QString> player = HeaderLineValue(header, QStringLiteral("player")))
             claims.player = UnquoteHeaderValue(*player).value_or(QString());
+        else if (const std::optional<QString> online = HeaderLineValue(header, QStringLiteral("online-name")))
+            claims.onlineName = UnquoteHeaderValue(*online).value_or(QString());
     }
     if (claims.ticket.isEmpty())
         claims.problem = ReplayClaims::Problem::NoTicket;

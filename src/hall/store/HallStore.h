@@ -50,6 +50,16 @@ struct RoundRecord {
     std::optional<qint64> rank;
 };
 
+// A name a player asks for before any round of theirs is filed.
+struct NameRequest {
+    QString name;
+    QString key;
+    QByteArray tokenHash;
+    qint64 nowMs = 0;
+};
+
+enum class NameClaim { Yours, Taken };
+
 struct TopEntry {
     qint64 rank = 0;
     qint64 roundId = 0;
@@ -59,6 +69,14 @@ struct TopEntry {
     int startLevel = 0;
     qint64 submittedMs = 0;
     qint64 playedMs = 0;
+};
+
+// A player's place on each board: the row `top` shows for their best round there.
+struct PlayerStanding {
+    // As its owner first wrote it; empty when no one has the name.
+    QString name;
+    std::optional<TopEntry> normal;
+    std::optional<TopEntry> granny;
 };
 
 // A round a worker holds until its lease ends.
@@ -103,6 +121,11 @@ public:
     virtual std::optional<std::optional<QByteArray>> replay(qint64 id) = 0;
     // Each player's best verified round on BOARD, best first.
     virtual std::optional<QList<TopEntry>> top(const QString &board, int limit, qint64 offset) = 0;
+    // Gives the name to the token when it is free, as the first round under it would; says
+    // whose it is otherwise.
+    virtual std::optional<NameClaim> claimName(const NameRequest &request) = 0;
+    // The player's best round on each board with its rank in `top`.
+    virtual std::optional<PlayerStanding> standing(const QString &nameKey) = 0;
 
     // The oldest queued round whose lease has ended, leased to OWNER until NOW + LEASE.
     virtual std::optional<std::optional<ClaimedRound>> claimRound(const QString &owner, qint64 nowMs, qint64 leaseMs) = 0;

@@ -266,6 +266,59 @@ bool SqlHallStore::migrate()
     return commit();
 }
 
+std::optional<qint64> SqlHallStore::ownName(const NameRequest &request)
+{
+    const QString tokenHash = QString::fromLatin1(request.tokenHash.toHex());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery owner = prepare(QStringLiteral("SELECT id, token_hash FROM players WHERE name_key = :key"));
+        owner.bindValue(QStringLiteral(":key"), request.key);
+        if (!exec(owner))
+            return std::nullopt;
+        if (owner.next())
+            return owner.value(1).toString() == tokenHash ? owner.value(0).toLongLong() : 0;
+        owner.finish();
+        // Another server may claim the name between the question and the insert: the
+        // unique key decides, and the question is asked again.
+        QSqlQuery claim = prepare(QStringLiteral(
+            "INSERT INTO players (name, name_key, token_hash, created_ms) VALUES (:name, :key, :token, :now) "
+            "ON CONFLICT (name_key) DO NOTHING RETURNING id"));
+        claim.bindValue(QStringLiteral(":name"), request.name);
+        claim.bindValue(QStringLiteral(":key"), request.key);
+        claim.bindValue(QStringLiteral(":token"), tokenHash);
+        claim.bindValue(QStringLiteral(":now"), request.nowMs);
+        if (!exec(claim))
+            return std::nullopt;
+        if (claim.next())
+            return claim.value(0).toLongLong();
+    }
+    error_ = QStringLiteral("the name's owner changed twice while it was claimed");
+    return std::nullopt;
+}
+
+std::optional<qint64> SqlHallStore::rankOf(const QString &board, int score, qint64 submittedMs, qint64 roundId)
+{
+    // `top`'s order (score down, then arrival, then id) as three ranges of the index
+    // best_rounds_rank, each counted without reading a round: the cost is the number of
+    // rows above, never the whole table. One OR of the three would read the whole board.
+    QSqlQuery rank = prepare(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM best_rounds WHERE board = :b1 AND score > :s1)"
+        " + (SELECT COUNT(*) FROM best_rounds WHERE board = :b2 AND score = :s2 AND submitted_ms < :t2)"
+        " + (SELECT COUNT(*) FROM best_rounds WHERE board = :b3 AND score = :s3 AND submitted_ms = :t3"
+        " AND round_id < :id)"));
+    rank.bindValue(QStringLiteral(":b1"), board);
+    rank.bindValue(QStringLiteral(":s1"), score);
+    rank.bindValue(QStringLiteral(":b2"), board);
+    rank.bindValue(QStringLiteral(":s2"), score);
+    rank.bindValue(QStringLiteral(":t2"), submittedMs);
+    rank.bindValue(QStringLiteral(":b3"), board);
+    rank.bindValue(QStringLiteral(":s3"), score);
+    rank.bindValue(QStringLiteral(":t3"), submittedMs);
+    rank.bindValue(QStringLiteral(":id"), roundId);
+    if (!exec(rank) || !rank.next())
+        return std::nullopt;
+    return rank.value(0).toLongLong() + 1;
+}
+
 std::optional<SubmitResult> SqlHallStore::submitRound(const NewRound &round)
 {
     return retrying<SubmitResult>([&]() -> std::optional<SubmitResult> {
@@ -279,35 +332,12 @@ std::optional<SubmitResult> SqlHallStore::submitRound(const NewRound &round)
             rollback();
             return SubmitResult{outcome, 0};
         };
-        const QString tokenHash = QString::fromLatin1(round.tokenHash.toHex());
-        qint64 playerId = 0;
-        for (int attempt = 0; attempt < 2 && playerId == 0; ++attempt) {
-            QSqlQuery owner = prepare(QStringLiteral("SELECT id, token_hash FROM players WHERE name_key = :key"));
-            owner.bindValue(QStringLiteral(":key"), round.playerKey);
-            if (!exec(owner))
-                return fail();
-            if (owner.next()) {
-                if (owner.value(1).toString() != tokenHash)
-                    return refuse(SubmitOutcome::NameTaken);
-                playerId = owner.value(0).toLongLong();
-                break;
-            }
-            // Another server may claim the name between the question and the insert: the
-            // unique key decides, and the question is asked again.
-            QSqlQuery claim = prepare(QStringLiteral(
-                "INSERT INTO players (name, name_key, token_hash, created_ms) VALUES (:name, :key, :token, :now) "
-                "ON CONFLICT (name_key) DO NOTHING RETURNING id"));
-            claim.bindValue(QStringLiteral(":name"), round.playerName);
-            claim.bindValue(QStringLiteral(":key"), round.playerKey);
-            claim.bindValue(QStringLiteral(":token"), tokenHash);
-            claim.bindValue(QStringLiteral(":now"), round.submittedMs);
-            if (!exec(claim))
-                return fail();
-            if (claim.next())
-                playerId = claim.value(0).toLongLong();
-        }
-        if (playerId == 0)
+        const std::optional<qint64> playerId =
+            ownName(NameRequest{round.playerName, round.playerKey, round.tokenHash, round.submittedMs});
+        if (!playerId)
             return fail();
+        if (*playerId == 0)
+            return refuse(SubmitOutcome::NameTaken);
         // The ticket's unique key, not a question first: two rounds of one ticket sent at
         // the same moment cannot both pass.
         QSqlQuery insert = prepare(QStringLiteral(
@@ -319,7 +349,7 @@ std::optional<SubmitResult> SqlHallStore::submitRound(const NewRound &round)
         insert.bindValue(QStringLiteral(":seed"), round.seed);
         insert.bindValue(QStringLiteral(":issued"), round.ticketIssuedMs);
         insert.bindValue(QStringLiteral(":submitted"), round.submittedMs);
-        insert.bindValue(QStringLiteral(":player"), playerId);
+        insert.bindValue(QStringLiteral(":player"), *playerId);
         insert.bindValue(QStringLiteral(":replay"), round.replay);
         if (!exec(insert))
             return fail();
@@ -365,18 +395,10 @@ std::optional<std::optional<RoundRecord>> SqlHallStore::round(qint64 id)
         query.finish();
         if (best) {
             // Ties go to the round that arrived first.
-            QSqlQuery rank = prepare(QStringLiteral(
-                "SELECT COUNT(*) FROM best_rounds WHERE board = :board AND (score > :score OR (score = :score2"
-                " AND (submitted_ms < :submitted OR (submitted_ms = :submitted2 AND round_id < :id))))"));
-            rank.bindValue(QStringLiteral(":board"), record.board);
-            rank.bindValue(QStringLiteral(":score"), record.score);
-            rank.bindValue(QStringLiteral(":score2"), record.score);
-            rank.bindValue(QStringLiteral(":submitted"), record.submittedMs);
-            rank.bindValue(QStringLiteral(":submitted2"), record.submittedMs);
-            rank.bindValue(QStringLiteral(":id"), id);
-            if (!exec(rank) || !rank.next())
+            const std::optional<qint64> rank = rankOf(record.board, record.score, record.submittedMs, id);
+            if (!rank)
                 return std::nullopt;
-            record.rank = rank.value(0).toLongLong() + 1;
+            record.rank = *rank;
         }
         return Answer{record};
     });
@@ -422,6 +444,66 @@ std::optional<QList<TopEntry>> SqlHallStore::top(const QString &board, int limit
             entries.append(entry);
         }
         return entries;
+    });
+}
+
+std::optional<NameClaim> SqlHallStore::claimName(const NameRequest &request)
+{
+    return retrying<NameClaim>([&]() -> std::optional<NameClaim> {
+        if (!begin())
+            return std::nullopt;
+        const std::optional<qint64> playerId = ownName(request);
+        if (!playerId) {
+            rollback();
+            return std::nullopt;
+        }
+        if (!commit())
+            return std::nullopt;
+        return *playerId == 0 ? NameClaim::Taken : NameClaim::Yours;
+    });
+}
+
+std::optional<PlayerStanding> SqlHallStore::standing(const QString &nameKey)
+{
+    return retrying<PlayerStanding>([&]() -> std::optional<PlayerStanding> {
+        // Each step reads by a unique key or counts an index range (rankOf).
+        QSqlQuery player = prepare(QStringLiteral("SELECT id, name FROM players WHERE name_key = :key"));
+        player.bindValue(QStringLiteral(":key"), nameKey);
+        if (!exec(player))
+            return std::nullopt;
+        PlayerStanding standing;
+        if (!player.next())
+            return standing;
+        const qint64 playerId = player.value(0).toLongLong();
+        standing.name = player.value(1).toString();
+        player.finish();
+        for (const QString &board : {QStringLiteral("normal"), QStringLiteral("granny")}) {
+            QSqlQuery best = prepare(QStringLiteral(
+                "SELECT b.round_id, b.score, r.level, r.start_level, b.submitted_ms, r.played_ms"
+                " FROM best_rounds b JOIN rounds r ON r.id = b.round_id"
+                " WHERE b.board = :board AND b.player_id = :player"));
+            best.bindValue(QStringLiteral(":board"), board);
+            best.bindValue(QStringLiteral(":player"), playerId);
+            if (!exec(best))
+                return std::nullopt;
+            if (!best.next())
+                continue;
+            TopEntry entry;
+            entry.roundId = best.value(0).toLongLong();
+            entry.name = standing.name;
+            entry.score = best.value(1).toInt();
+            entry.level = best.value(2).toInt();
+            entry.startLevel = best.value(3).toInt();
+            entry.submittedMs = best.value(4).toLongLong();
+            entry.playedMs = best.value(5).toLongLong();
+            best.finish();
+            const std::optional<qint64> rank = rankOf(board, entry.score, entry.submittedMs, entry.roundId);
+            if (!rank)
+                return std::nullopt;
+            entry.rank = *rank;
+            (board == QLatin1String("normal") ? standing.normal : standing.granny) = entry;
+        }
+        return standing;
     });
 }
 

@@ -26,6 +26,8 @@ public:
     std::optional<std::optional<RoundRecord>> round(qint64 id) override;
     std::optional<std::optional<QByteArray>> replay(qint64 id) override;
     std::optional<QList<TopEntry>> top(const QString &board, int limit, qint64 offset) override;
+    std::optional<NameClaim> claimName(const NameRequest &request) override;
+    std::optional<PlayerStanding> standing(const QString &nameKey) override;
     std::optional<std::optional<ClaimedRound>> claimRound(const QString &owner, qint64 nowMs, qint64 leaseMs) override;
     std::optional<bool> finishRound(qint64 id, const QString &owner, const Verdict &verdict, qint64 nowMs) override;
     std::optional<QueueCounts> counts() override;
@@ -36,6 +38,11 @@ private:
     bool postgres() const { return address_.kind == StoreAddress::Kind::Postgresql; }
     QSqlQuery prepare(const QString &sql);
     bool exec(QSqlQuery &query);
+    // The player's id when the name is the token's (claimed now when it was free), 0 when it
+    // is another's, nothing when the database failed. Inside a transaction.
+    std::optional<qint64> ownName(const NameRequest &request);
+    // 1 + the number of best rounds on BOARD that `top` puts before this one.
+    std::optional<qint64> rankOf(const QString &board, int score, qint64 submittedMs, qint64 roundId);
     bool begin();
     bool commit();
     void rollback();

@@ -1,5 +1,6 @@
 #include "hall/verify/ReplayCheck.h"
 
+#include "hall/rules/ReplayHeader.h"
 #include "replay/RoundCheck.h"
 
 namespace skerrow::hall {
@@ -17,6 +18,7 @@ ReplayFacts CheckReplayWithCore(const QByteArray &replay)
         facts.seed = qint64(check.seed);
     facts.hasRngLine = check.code == QLatin1String("rng-line");
     facts.claimedName = check.name;
+    facts.onlineName = ReadReplayClaims(replay).onlineName;
     facts.granny = check.granny;
     facts.startLevel = check.startLevel;
     facts.score = int(check.playedScore);

@@ -35,9 +35,16 @@ Verdict JudgeRound(const ReplayFacts &facts, const ClaimedRound &round)
     if (facts.ticket != round.ticket)
         return rejected(QStringLiteral("ticket_mismatch"),
                         QStringLiteral("The replay's ticket is not the ticket it was sent with."));
-    if (ReadPlayerName(facts.name).key != ReadPlayerName(round.playerName).key)
+    // A round sent under an online name may end with any name in the game's own table (the
+    // core has held that against the header already), or none.
+    if (facts.onlineName) {
+        if (ReadPlayerName(*facts.onlineName).key != ReadPlayerName(round.playerName).key)
+            return rejected(QStringLiteral("name_mismatch"),
+                            QStringLiteral("The replay's online name is not the name it was sent under."));
+    } else if (ReadPlayerName(facts.name).key != ReadPlayerName(round.playerName).key) {
         return rejected(QStringLiteral("name_mismatch"),
                         QStringLiteral("The name the round ends with is not the name it was sent under."));
+    }
     const qint64 window = round.submittedMs - round.ticketIssuedMs;
     if (facts.playedMs > window)
         return rejected(QStringLiteral("faster_than_real_time"),

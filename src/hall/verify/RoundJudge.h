@@ -20,6 +20,8 @@ struct ReplayFacts {
     std::optional<qint64> seed;
     bool hasRngLine = false;
     QString claimedName;
+    // The header's `# online-name:`, when there is one: the name the round was filed under.
+    std::optional<QString> onlineName;
     bool granny = false;
     int startLevel = 1;
 
@@ -34,7 +36,8 @@ struct ReplayFacts {
 using ReplayChecker = std::function<ReplayFacts(const QByteArray &replay)>;
 
 // The world table's rules on top of the core's: the round is the ticket's round, played on
-// its seed alone, no faster than the time between the ticket and the round's arrival.
+// its seed alone, no faster than the time between the ticket and the round's arrival, under
+// the name it ends with in the game's Hall of Fame or, when it names one, its online name.
 Verdict JudgeRound(const ReplayFacts &facts, const ClaimedRound &round);
 
 } // namespace skerrow::hall
