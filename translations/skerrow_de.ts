@@ -453,6 +453,99 @@ Bitte gib deinen Namen ein:</translation>
     </message>
 </context>
 <context>
+    <name>OnlineDialog</name>
+    <message>
+        <source>Online Hall of Fame</source>
+        <extracomment>Window title of the dialog of Options › Online Hall of Fame...; about 300 px before the title bar cuts it</extracomment>
+        <translation>Online-Bestenliste</translation>
+    </message>
+    <message>
+        <source>With Send my rounds ticked, the game sends the replay of each round you finish with points (it holds your options and this computer&apos;s Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. The server keeps them and shows your name, scores and replays to everyone; nothing else is sent, and unticking the box stops all network use at once.</source>
+        <extracomment>Online Hall of Fame dialog, the text above the fields: what is sent and kept. Wraps, about 420 px wide</extracomment>
+        <translation>Ist „Meine Runden senden“ angehakt, sendet das Spiel die Wiederholung jeder Runde, die du mit Punkten beendest (sie enthält deine Optionen und die Bestenliste dieses Computers, wie jede Wiederholung), den Namen, unter dem du online spielst, und eine zufällige Installationskennung, die den Namen als deinen ausweist. Der Server behält sie und zeigt allen deinen Namen, deine Punkte und Wiederholungen; sonst wird nichts gesendet, und ohne den Haken endet jede Nutzung des Netzwerks sofort.</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the address field; the dialog widens with its text</extracomment>
+        <translation>Server&amp;adresse:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <extracomment>Accessible name of the address field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>&amp;Send my rounds</source>
+        <extracomment>Online Hall of Fame dialog, the check box that turns sending on; the dialog widens with its text</extracomment>
+        <translation>Meine Runden &amp;senden</translation>
+    </message>
+    <message>
+        <source>Your &amp;name online:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the name field; the dialog widens with its text</extracomment>
+        <translation>Dein &amp;Name online:</translation>
+    </message>
+    <message>
+        <source>Your name online</source>
+        <extracomment>Accessible name of the name field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Dein Name online</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Online Hall of Fame dialog&apos;s line that says why the choice cannot be kept yet, or that the name is being checked; not shown, read aloud, any length</extracomment>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter the server&apos;s address to send your rounds.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no address; wraps</extracomment>
+        <translation>Gib die Adresse des Servers ein, um deine Runden zu senden.</translation>
+    </message>
+    <message>
+        <source>Choose the name you go by online.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no name; wraps</extracomment>
+        <translation>Wähle den Namen, unter dem du online spielst.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server says another player has the name; wraps</extracomment>
+        <translation>Diesen Namen hat schon ein anderer Spieler; wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>The server does not take this name: %1</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is why, one sentence</extracomment>
+        <translation>Der Server nimmt diesen Namen nicht an: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached, so the name could not be checked. Press OK again to keep it unchecked: the server checks it with your first round.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server cannot be asked about the name; wraps</extracomment>
+        <translation>Der Server ist nicht erreichbar, daher wurde der Name nicht geprüft. Drück noch einmal OK, um ihn ungeprüft zu behalten: Der Server prüft ihn mit deiner ersten Runde.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, while the server is asked about the name; wraps</extracomment>
+        <translation>Wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in %1.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the choice cannot be written; wraps. %1 is the file</extracomment>
+        <translation>Deine Wahl konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Online Hall of Fame...</source>
+        <extracomment>Options menu item: opens the dialog that chooses whether and where the rounds are sent; the menu widens with its text</extracomment>
+        <translation>Onl&amp;ine-Bestenliste...</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

@@ -453,6 +453,99 @@ Escriba su nombre:</translation>
     </message>
 </context>
 <context>
+    <name>OnlineDialog</name>
+    <message>
+        <source>Online Hall of Fame</source>
+        <extracomment>Window title of the dialog of Options › Online Hall of Fame...; about 300 px before the title bar cuts it</extracomment>
+        <translation>Salón de la fama en línea</translation>
+    </message>
+    <message>
+        <source>With Send my rounds ticked, the game sends the replay of each round you finish with points (it holds your options and this computer&apos;s Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. The server keeps them and shows your name, scores and replays to everyone; nothing else is sent, and unticking the box stops all network use at once.</source>
+        <extracomment>Online Hall of Fame dialog, the text above the fields: what is sent and kept. Wraps, about 420 px wide</extracomment>
+        <translation>Con «Enviar mis partidas» marcado, el juego envía la repetición de cada partida que termine con puntos (contiene sus opciones y el Salón de la fama de este ordenador, como toda repetición), el nombre que usa en línea y un identificador de instalación aleatorio que acredita que el nombre es suyo. El servidor los guarda y muestra a todos su nombre, sus puntuaciones y sus repeticiones; no se envía nada más, y al desmarcar la casilla se detiene al instante todo uso de la red.</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the address field; the dialog widens with its text</extracomment>
+        <translation>&amp;Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <extracomment>Accessible name of the address field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Send my rounds</source>
+        <extracomment>Online Hall of Fame dialog, the check box that turns sending on; the dialog widens with its text</extracomment>
+        <translation>&amp;Enviar mis partidas</translation>
+    </message>
+    <message>
+        <source>Your &amp;name online:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the name field; the dialog widens with its text</extracomment>
+        <translation>Su &amp;nombre en línea:</translation>
+    </message>
+    <message>
+        <source>Your name online</source>
+        <extracomment>Accessible name of the name field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Su nombre en línea</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Online Hall of Fame dialog&apos;s line that says why the choice cannot be kept yet, or that the name is being checked; not shown, read aloud, any length</extracomment>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter the server&apos;s address to send your rounds.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no address; wraps</extracomment>
+        <translation>Escriba la dirección del servidor para enviar sus partidas.</translation>
+    </message>
+    <message>
+        <source>Choose the name you go by online.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no name; wraps</extracomment>
+        <translation>Elija el nombre que usará en línea.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server says another player has the name; wraps</extracomment>
+        <translation>Este nombre ya lo usa otro jugador; elija otro.</translation>
+    </message>
+    <message>
+        <source>The server does not take this name: %1</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is why, one sentence</extracomment>
+        <translation>El servidor no acepta este nombre: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached, so the name could not be checked. Press OK again to keep it unchecked: the server checks it with your first round.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server cannot be asked about the name; wraps</extracomment>
+        <translation>No se puede acceder al servidor, así que no se ha podido comprobar el nombre. Pulse Aceptar otra vez para guardarlo sin comprobar: el servidor lo comprobará con su primera partida.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, while the server is asked about the name; wraps</extracomment>
+        <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in %1.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the choice cannot be written; wraps. %1 is the file</extracomment>
+        <translation>No se ha podido guardar su elección en %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Online Hall of Fame...</source>
+        <extracomment>Options menu item: opens the dialog that chooses whether and where the rounds are sent; the menu widens with its text</extracomment>
+        <translation>Salón de la fama en &amp;línea...</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

@@ -453,6 +453,99 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>OnlineDialog</name>
+    <message>
+        <source>Online Hall of Fame</source>
+        <extracomment>Window title of the dialog of Options › Online Hall of Fame...; about 300 px before the title bar cuts it</extracomment>
+        <translation>Meilleurs scores en ligne</translation>
+    </message>
+    <message>
+        <source>With Send my rounds ticked, the game sends the replay of each round you finish with points (it holds your options and this computer&apos;s Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. The server keeps them and shows your name, scores and replays to everyone; nothing else is sent, and unticking the box stops all network use at once.</source>
+        <extracomment>Online Hall of Fame dialog, the text above the fields: what is sent and kept. Wraps, about 420 px wide</extracomment>
+        <translation>Si «&#xa0;Envoyer mes parties&#xa0;» est coché, le jeu envoie la rediffusion de chaque partie que vous terminez avec des points (elle contient vos options et les meilleurs scores de cet ordinateur, comme toute rediffusion), le nom que vous utilisez en ligne et un jeton d’installation aléatoire qui prouve que ce nom est le vôtre. Le serveur les conserve et montre à tous votre nom, vos scores et vos rediffusions&#x202f;; rien d’autre n’est envoyé, et décocher la case arrête aussitôt tout usage du réseau.</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the address field; the dialog widens with its text</extracomment>
+        <translation>&amp;Adresse du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <extracomment>Accessible name of the address field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Send my rounds</source>
+        <extracomment>Online Hall of Fame dialog, the check box that turns sending on; the dialog widens with its text</extracomment>
+        <translation>&amp;Envoyer mes parties</translation>
+    </message>
+    <message>
+        <source>Your &amp;name online:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the name field; the dialog widens with its text</extracomment>
+        <translation>Votre &amp;nom en ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your name online</source>
+        <extracomment>Accessible name of the name field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Votre nom en ligne</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Online Hall of Fame dialog&apos;s line that says why the choice cannot be kept yet, or that the name is being checked; not shown, read aloud, any length</extracomment>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enter the server&apos;s address to send your rounds.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no address; wraps</extracomment>
+        <translation>Saisissez l’adresse du serveur pour envoyer vos parties.</translation>
+    </message>
+    <message>
+        <source>Choose the name you go by online.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no name; wraps</extracomment>
+        <translation>Choisissez le nom que vous utiliserez en ligne.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server says another player has the name; wraps</extracomment>
+        <translation>Ce nom est déjà pris par un autre joueur&#x202f;; choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The server does not take this name: %1</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is why, one sentence</extracomment>
+        <translation>Le serveur n’accepte pas ce nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached, so the name could not be checked. Press OK again to keep it unchecked: the server checks it with your first round.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server cannot be asked about the name; wraps</extracomment>
+        <translation>Le serveur est injoignable, le nom n’a donc pas pu être vérifié. Appuyez de nouveau sur OK pour le garder sans vérification&#xa0;: le serveur le vérifiera avec votre première partie.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, while the server is asked about the name; wraps</extracomment>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in %1.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the choice cannot be written; wraps. %1 is the file</extracomment>
+        <translation>Votre choix n’a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Online Hall of Fame...</source>
+        <extracomment>Options menu item: opens the dialog that chooses whether and where the rounds are sent; the menu widens with its text</extracomment>
+        <translation>Meilleurs scores en &amp;ligne...</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

@@ -453,6 +453,99 @@ Vul je naam in:</translation>
     </message>
 </context>
 <context>
+    <name>OnlineDialog</name>
+    <message>
+        <source>Online Hall of Fame</source>
+        <extracomment>Window title of the dialog of Options › Online Hall of Fame...; about 300 px before the title bar cuts it</extracomment>
+        <translation>Online topscores</translation>
+    </message>
+    <message>
+        <source>With Send my rounds ticked, the game sends the replay of each round you finish with points (it holds your options and this computer&apos;s Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. The server keeps them and shows your name, scores and replays to everyone; nothing else is sent, and unticking the box stops all network use at once.</source>
+        <extracomment>Online Hall of Fame dialog, the text above the fields: what is sent and kept. Wraps, about 420 px wide</extracomment>
+        <translation>Met ‘Mijn rondes versturen’ aangevinkt verstuurt het spel de herhaling van elke ronde die je met punten afsluit (daarin staan je opties en de topscores van deze computer, zoals in elke herhaling), de naam die je online gebruikt en een willekeurige installatiecode die de naam als de jouwe aanmerkt. De server bewaart ze en toont iedereen je naam, scores en herhalingen; verder wordt niets verstuurd, en zonder vinkje stopt alle netwerkgebruik meteen.</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the address field; the dialog widens with its text</extracomment>
+        <translation>Server&amp;adres:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <extracomment>Accessible name of the address field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Serveradres</translation>
+    </message>
+    <message>
+        <source>&amp;Send my rounds</source>
+        <extracomment>Online Hall of Fame dialog, the check box that turns sending on; the dialog widens with its text</extracomment>
+        <translation>Mijn rondes &amp;versturen</translation>
+    </message>
+    <message>
+        <source>Your &amp;name online:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the name field; the dialog widens with its text</extracomment>
+        <translation>Je &amp;naam online:</translation>
+    </message>
+    <message>
+        <source>Your name online</source>
+        <extracomment>Accessible name of the name field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Je naam online</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Online Hall of Fame dialog&apos;s line that says why the choice cannot be kept yet, or that the name is being checked; not shown, read aloud, any length</extracomment>
+        <translation>Probleem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enter the server&apos;s address to send your rounds.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no address; wraps</extracomment>
+        <translation>Vul het adres van de server in om je rondes te versturen.</translation>
+    </message>
+    <message>
+        <source>Choose the name you go by online.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no name; wraps</extracomment>
+        <translation>Kies de naam die je online gebruikt.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server says another player has the name; wraps</extracomment>
+        <translation>Deze naam is al van een andere speler; kies een andere.</translation>
+    </message>
+    <message>
+        <source>The server does not take this name: %1</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is why, one sentence</extracomment>
+        <translation>De server neemt deze naam niet aan: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached, so the name could not be checked. Press OK again to keep it unchecked: the server checks it with your first round.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server cannot be asked about the name; wraps</extracomment>
+        <translation>De server is niet bereikbaar, dus de naam kon niet worden gecontroleerd. Druk nogmaals op OK om hem ongecontroleerd te bewaren: de server controleert hem bij je eerste ronde.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, while the server is asked about the name; wraps</extracomment>
+        <translation>Bezig met controleren...</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in %1.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the choice cannot be written; wraps. %1 is the file</extracomment>
+        <translation>Je keuze kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Online Hall of Fame...</source>
+        <extracomment>Options menu item: opens the dialog that chooses whether and where the rounds are sent; the menu widens with its text</extracomment>
+        <translation>Online to&amp;pscores...</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

@@ -453,6 +453,99 @@ Digite o seu nome:</translation>
     </message>
 </context>
 <context>
+    <name>OnlineDialog</name>
+    <message>
+        <source>Online Hall of Fame</source>
+        <extracomment>Window title of the dialog of Options › Online Hall of Fame...; about 300 px before the title bar cuts it</extracomment>
+        <translation>Melhores pontuações online</translation>
+    </message>
+    <message>
+        <source>With Send my rounds ticked, the game sends the replay of each round you finish with points (it holds your options and this computer&apos;s Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. The server keeps them and shows your name, scores and replays to everyone; nothing else is sent, and unticking the box stops all network use at once.</source>
+        <extracomment>Online Hall of Fame dialog, the text above the fields: what is sent and kept. Wraps, about 420 px wide</extracomment>
+        <translation>Com “Enviar minhas partidas” marcado, o jogo envia o replay de cada partida que você terminar com pontos (ele contém suas opções e as melhores pontuações deste computador, como todo replay), o nome que você usa online e um código de instalação aleatório que mostra que o nome é seu. O servidor guarda tudo isso e mostra a todos seu nome, suas pontuações e seus replays; nada mais é enviado, e desmarcar a caixa interrompe na hora todo uso da rede.</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the address field; the dialog widens with its text</extracomment>
+        <translation>&amp;Endereço do servidor:</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <extracomment>Accessible name of the address field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Endereço do servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Send my rounds</source>
+        <extracomment>Online Hall of Fame dialog, the check box that turns sending on; the dialog widens with its text</extracomment>
+        <translation>Enviar minhas &amp;partidas</translation>
+    </message>
+    <message>
+        <source>Your &amp;name online:</source>
+        <extracomment>Online Hall of Fame dialog, the label before the name field; the dialog widens with its text</extracomment>
+        <translation>Seu &amp;nome online:</translation>
+    </message>
+    <message>
+        <source>Your name online</source>
+        <extracomment>Accessible name of the name field of the Online Hall of Fame dialog; not shown, read aloud, any length</extracomment>
+        <translation>Seu nome online</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <extracomment>Accessible name of the Online Hall of Fame dialog&apos;s line that says why the choice cannot be kept yet, or that the name is being checked; not shown, read aloud, any length</extracomment>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Online Hall of Fame dialog button; the dialog widens with its text</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter the server&apos;s address to send your rounds.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no address; wraps</extracomment>
+        <translation>Digite o endereço do servidor para enviar suas partidas.</translation>
+    </message>
+    <message>
+        <source>Choose the name you go by online.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when OK is pressed with Send my rounds ticked and no name; wraps</extracomment>
+        <translation>Escolha o nome que você vai usar online.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server says another player has the name; wraps</extracomment>
+        <translation>Este nome já é de outro jogador; escolha outro.</translation>
+    </message>
+    <message>
+        <source>The server does not take this name: %1</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is why, one sentence</extracomment>
+        <translation>O servidor não aceita este nome: %1</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached, so the name could not be checked. Press OK again to keep it unchecked: the server checks it with your first round.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the server cannot be asked about the name; wraps</extracomment>
+        <translation>Não foi possível acessar o servidor, então o nome não foi verificado. Pressione OK de novo para mantê-lo sem verificação: o servidor vai verificá-lo com sua primeira partida.</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, while the server is asked about the name; wraps</extracomment>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved in %1.</source>
+        <extracomment>Online Hall of Fame dialog, under the fields, when the choice cannot be written; wraps. %1 is the file</extracomment>
+        <translation>Não foi possível salvar sua escolha em %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Online Hall of Fame...</source>
+        <extracomment>Options menu item: opens the dialog that chooses whether and where the rounds are sent; the menu widens with its text</extracomment>
+        <translation>Melhores pontuações &amp;online...</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

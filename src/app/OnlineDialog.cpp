@@ -46,7 +46,7 @@ OnlineDialog::OnlineDialog(QWidget *parent, OnlineHall &hall)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     //: Online Hall of Fame dialog, the text above the fields: what is sent and kept. Wraps, about 420 px wide
-    auto *about = plainLabel(tr("With Send my rounds ticked, the game sends the replay of each round you finish (it holds your options and this computer's Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. "
+    auto *about = plainLabel(tr("With Send my rounds ticked, the game sends the replay of each round you finish with points (it holds your options and this computer's Hall of Fame table, as every replay does), the name you go by online and a random install token that marks the name as yours. "
                                 "The server keeps them and shows your name, scores and replays to everyone; nothing else is sent, and unticking the box stops all network use at once."),
                              this);
     about->setWordWrap(true);
@@ -57,8 +57,8 @@ OnlineDialog::OnlineDialog(QWidget *parent, OnlineHall &hall)
     auto *addressLabel = plainLabel(tr("Server &address:"), this);
     address_ = new QLineEdit(this);
     address_->setMaxLength(kAddressLength);
-    //: Online Hall of Fame dialog, the grey example in the empty address field; about 260 px
-    address_->setPlaceholderText(tr("https://hall.example.org"));
+    // An address's form, the same in every language.
+    address_->setPlaceholderText(QStringLiteral("https://hall.example.org"));
     addressLabel->setBuddy(address_);
     //: Accessible name of the address field of the Online Hall of Fame dialog; not shown, read aloud, any length
     address_->setAccessibleName(tr("Server address"));
@@ -233,7 +233,7 @@ void OnlineDialog::answered(const QString &server, const QString &name, NameAnsw
         showProblem(tr("This name is taken by another player; choose another."));
         break;
     case NameAnswer::Kind::Refused:
-        //: Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is the server's reason, in English
+        //: Online Hall of Fame dialog, under the fields, when the server refuses the name; wraps. %1 is why, one sentence
         showProblem(tr("The server does not take this name: %1").arg(answer.message));
         break;
     case NameAnswer::Kind::Unreachable:

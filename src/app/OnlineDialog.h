@@ -2,6 +2,7 @@
 
 #include "app/OnlineHall.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class MainWindow;
 // name the player goes by there, which the server is asked about before it is kept. Nothing
 // goes to the server while "Send my rounds" is unticked, not even the name's check.
 class OnlineDialog : public QDialog {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(OnlineDialog)
 
 public:
     OnlineDialog(QWidget *parent, OnlineHall &hall);
