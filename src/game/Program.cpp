@@ -21,6 +21,16 @@ bool Program::setNextRoundTicket(const RoundTicket &ticket)
         if (!plain)
             return false;
     }
+    // A name the header line could not carry as one plain line, or the server not take.
+    const QList<uint> name = ticket.name.toUcs4();
+    if (name.size() > kMaxOnlineNameLength)
+        return false;
+    for (const uint c : name) {
+        const QChar::Category category = QChar::category(char32_t(c));
+        if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return false;
+    }
     nextTicket_ = ticket;
     return true;
 }
