@@ -43,7 +43,11 @@ OnlineHall::OnlineHall(Program &program, OnlineSettings settings, QString outbox
     });
 }
 
-OnlineHall::~OnlineHall() = default;
+OnlineHall::~OnlineHall()
+{
+    link_.disconnect(this);
+    nameClient_.abortAll();
+}
 
 void OnlineHall::start()
 {

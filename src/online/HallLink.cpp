@@ -49,7 +49,12 @@ HallLink::HallLink(QNetworkAccessManager &network, OnlineSettings &settings, QSt
     connect(&pollTimer_, &QTimer::timeout, this, &HallLink::pollNext);
 }
 
-HallLink::~HallLink() { stopAll(); }
+HallLink::~HallLink()
+{
+    // Whoever listens may be half gone already.
+    blockSignals(true);
+    stopAll();
+}
 
 QString HallLink::defaultOutboxFolder()
 {
