@@ -46,8 +46,14 @@ QString OnlineSettings::defaultPath()
 OnlineConfig OnlineSettings::load() const
 {
     OnlineConfig config;
-    if (!QFileInfo(path_).isFile())
+    const QFileInfo info(path_);
+    if (!info.isFile())
         return config;
+    // A file written by hand or copied may be readable by others: the token is not.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    if (info.permissions() & others)
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     QSettings file(path_, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return config;

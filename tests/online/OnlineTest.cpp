@@ -100,6 +100,10 @@ TEST_F(OnlineTest, SettingsAreKeptForTheOwnerAloneAndReadBackAsSaved)
                                       | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFileInfo(settings.path()).permissions() & others, QFile::Permissions());
     EXPECT_TRUE(QFileInfo(settings.path()).permissions() & QFile::ReadOwner);
+    // A file made readable by others is the owner's alone again once read.
+    QFile::setPermissions(settings.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    settings.load();
+    EXPECT_EQ(QFileInfo(settings.path()).permissions() & others, QFile::Permissions());
     // Values no server could take are read as the defaults, never used.
     QSettings file(settings.path(), QSettings::IniFormat);
     file.setValue(QStringLiteral("Online/server"), QStringLiteral("ftp://example.org"));
