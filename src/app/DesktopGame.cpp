@@ -60,7 +60,16 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
                                              recorder_.lastRoundPath());
     recorder_.attach(program_);
     recorder_.watch = [this](const QString &path) { player_->watch(path); };
-    recorder_.afterTopLevelEvent = [this] { player_->updateActions(); };
+    // The world Hall of Fame: with sending off (the default) it opens no connection.
+    online_ = std::make_unique<OnlineHall>(program_);
+    online_->showNewsOver(window_.playFieldWidget());
+    recorder_.afterTopLevelEvent = [this] {
+        player_->updateActions();
+        online_->afterEvent();
+    };
+    recorder_.roundKept = [this](const QByteArray &replay, const QString &ticket, qint64 score) {
+        online_->roundKept(replay, ticket, score);
+    };
     windows_.setEventListener(&recorder_);
     windows_.setReplayShelf(&recorder_);
     // A handler that gives up after the game handed it a page answers outside any event of
@@ -87,6 +96,7 @@ void DesktopGame::start()
     program_.start();
     recorder_.programStarted();
     player_->updateActions();
+    online_->start();
 }
 
 DesktopGame::~DesktopGame() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OnlineHall.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "game/Program.h"
@@ -44,6 +45,8 @@ public:
     ReplayPlayer &player() { return *player_; }
     MainWindow &window() { return window_; }
     Gamepads &gamepads() { return gamepads_; }
+    // The world Hall of Fame: taking part, the ticket kept ready, the outbox.
+    OnlineHall &online() { return *online_; }
     // "de", "pt_BR", ...: the player's language the game speaks; empty for English.
     QString language() const { return translations_.language(); }
 
@@ -61,6 +64,7 @@ private:
     MainWindow window_;
     std::unique_ptr<ReplayPlayer> player_;
     Gamepads gamepads_;
+    std::unique_ptr<OnlineHall> online_;
 };
 
 } // namespace skerrow

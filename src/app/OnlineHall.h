@@ -5,9 +5,14 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+
+class QLabel;
+class QWidget;
 
 namespace skerrow {
 
@@ -55,6 +60,9 @@ public:
 
     // The last thing the server said of a round, as the status strip shows it; empty for none.
     QString news() const { return news_; }
+    // Shows the news in a strip along the bottom of FIELD, between rounds only, for a few
+    // seconds: the window keeps its size and play is never interrupted.
+    void showNewsOver(QWidget *field);
 
 signals:
     // news() has changed.
@@ -63,6 +71,8 @@ signals:
 private:
     void offerTicket();
     void setNews(const QString &text);
+    bool roundUnderWay() const;
+    void updateStrip();
 
     Program &program_;
     OnlineSettings settings_;
@@ -72,6 +82,11 @@ private:
     // The ticket handed to the program for its next round, if any.
     QString offered_;
     QString news_;
+    bool newsShown_ = true;
+    QPointer<QWidget> field_;
+    QPointer<QLabel> strip_;
+    QTimer stripTimer_;
+    HallClient nameClient_;
 };
 
 } // namespace skerrow

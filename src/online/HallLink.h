@@ -3,7 +3,9 @@
 #include "online/HallClient.h"
 #include "online/OnlineSettings.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <optional>
@@ -43,6 +45,9 @@ public:
     const std::optional<HallTicket> &readyTicket() const { return ticket_; }
     // The ready ticket went to a round: another is fetched.
     void ticketTaken();
+    // Replaces the ready ticket if it is past its time to be replaced (the computer may
+    // have slept through the timer): cheap, for after each event.
+    void refreshIfStale();
 
     // A finished round played on a ticket: written to the outbox (the one disk write), then
     // sent. False when sending is off or the file could not be written.
@@ -50,6 +55,9 @@ public:
 
     // The files waiting in the outbox, oldest first.
     QStringList waiting() const;
+    // The delay before the FAILURES-th retry in a row: doubling from the first, at most
+    // 720 times it, never shorter than the server's Retry-After.
+    static int retryDelay(int failures, const HallError *error);
     // Sending, fetching or asking under way: for the tests.
     int requestsInFlight() const { return client_.requestsInFlight(); }
 
@@ -65,14 +73,17 @@ signals:
 
 private:
     void fetchTicket();
-    void dropTicket();
     void sendNext();
     void pollNext();
-    void scheduleSend(const HallError *error);
-    void schedulePoll();
     void refuse(const QString &path, const HallError &error);
     void stopAll();
-    int retryDelay(int failures, const HallError *error) const;
+    void start();
+    bool serverMatches(const QString &entry) const;
+
+    // The rounds sent to this server and not judged yet, still to be asked in this turn.
+    QStringList pollTurn_;
+    QSet<QString> skipped_;  // outbox files that could be neither read nor moved aside
+    QDateTime replaceAt_;
 
     OnlineSettings &settings_;
     HallClient client_;

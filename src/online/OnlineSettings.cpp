@@ -46,8 +46,14 @@ QString OnlineSettings::defaultPath()
 OnlineConfig OnlineSettings::load() const
 {
     OnlineConfig config;
-    if (!QFileInfo(path_).isFile())
+    const QFileInfo info(path_);
+    if (!info.isFile())
         return config;
+    // A file written by hand or copied may be readable by others: the token is not.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    if (info.permissions() & others)
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     QSettings file(path_, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
         return config;
@@ -125,17 +131,22 @@ QString OnlineSettings::addressProblem(const QString &address)
 
 QString OnlineSettings::nameProblem(const QString &name)
 {
-    const QList<uint> chars = name.toUcs4();
-    if (chars.size() > kMaxNameLength)
-        //: Under the name in the Online Hall of Fame dialog; wraps
-        return QCoreApplication::translate("OnlineSettings", "A name online has at most 20 characters.");
-    for (const uint c : chars) {
-        const QChar::Category category = QChar::category(char32_t(c));
+    int characters = 0;
+    for (qsizetype i = 0; i < name.size(); ++i, ++characters) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        const QChar::Category category = QChar::category(c);
         if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate
             || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
             //: Under the name in the Online Hall of Fame dialog; wraps
             return QCoreApplication::translate("OnlineSettings", "A name online cannot hold control characters.");
     }
+    if (characters > kMaxNameLength)
+        //: Under the name in the Online Hall of Fame dialog; wraps
+        return QCoreApplication::translate("OnlineSettings", "A name online has at most 20 characters.");
     return {};
 }
 
