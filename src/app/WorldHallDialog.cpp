@@ -112,7 +112,7 @@ WorldHallDialog::WorldHallDialog(QWidget *parent, QNetworkAccessManager &network
     table_->setHorizontalHeaderLabels({
         //: World Hall of Fame dialog: column of the players' places on the board; about 50 px
         QCoreApplication::translate("WorldHallDialog", "Rank"),
-        //: World Hall of Fame dialog: column of the players' names online; takes the room the others leave
+        //: World Hall of Fame dialog: column of the players' names online, about 200 px: takes the room the others leave
         QCoreApplication::translate("WorldHallDialog", "Name"),
         //: World Hall of Fame dialog: column of the rounds' scores; about 80 px
         QCoreApplication::translate("WorldHallDialog", "Score"),
@@ -459,7 +459,7 @@ void WorldHallDialog::refresh()
 {
     const Board board = board_;
     (board == Board::Granny ? granny_ : normal_)->setChecked(true);
-    //: World Hall of Fame dialog: what a screen reader says the table is; %1 is the board, Normal or Granny Mode
+    //: World Hall of Fame dialog: the table's name for a screen reader, not shown; %1 is the board, Normal or Granny Mode
     table_->setAccessibleName(QCoreApplication::translate("WorldHallDialog", "World Hall of Fame, %1").arg(withoutMnemonic(boardName(board))));
     if (!usable_) {
         //: World Hall of Fame dialog: the line under the table when no server has been chosen; wraps. Name the Options menu and its item as the menu shows them
@@ -545,7 +545,7 @@ void WorldHallDialog::showRows(const QList<Row> &top, const std::optional<Row> &
             if (column != NameColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == RankColumn)
-                //: World Hall of Fame dialog: what a screen reader says of a row of the table; %1 is the rank, %2 the player's name, %3 the score, %4 the level, %5 the date
+                //: World Hall of Fame dialog: a row of the table as a screen reader reads it, not shown; %1 is the rank, %2 the player's name, %3 the score, %4 the level, %5 the date
                 item->setData(Qt::AccessibleTextRole, QCoreApplication::translate("WorldHallDialog", "Rank %1: %2, %3 points, level %4, %5")
                                                           .arg(texts[RankColumn], row.name, texts[ScoreColumn],
                                                                texts[LevelColumn], date));
