@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHostAddress>
@@ -66,6 +67,19 @@ std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 low, qint64 hi
     if (!std::isfinite(number) || number != std::floor(number) || number < double(low) || number > double(high))
         return std::nullopt;
     return qint64(number);
+}
+
+// The cache holds the replays watched last; older downloads make room.
+constexpr qsizetype kCachedReplays = 20;
+
+void pruneCache(const QString &kept)
+{
+    const QFileInfoList files = QDir(WorldHallDialog::cacheFolder())
+                                    .entryInfoList({QStringLiteral("round-*.sim")}, QDir::Files, QDir::Time);
+    for (qsizetype i = kCachedReplays; i < files.size(); ++i) {
+        if (files[i].absoluteFilePath() != QFileInfo(kept).absoluteFilePath())
+            QFile::remove(files[i].absoluteFilePath());
+    }
 }
 
 bool isLoopback(const QString &host)
@@ -449,6 +463,7 @@ void WorldHallDialog::playerAnswered(QNetworkReply *reply)
 void WorldHallDialog::choose(Board board)
 {
     board_ = board;
+    replayProblem_.clear();
     // What is not known yet is asked for; what failed is asked again.
     if (usable_)
         load(board);
@@ -601,6 +616,8 @@ void WorldHallDialog::replayAnswered(qint64 id, QNetworkReply *reply)
             || !file.commit())
             //: World Hall of Fame dialog: the line under the table when a downloaded replay cannot be stored; wraps. %1 is the system's reason
             problem = QCoreApplication::translate("WorldHallDialog", "The replay cannot be kept: %1").arg(file.errorString());
+        else
+            pruneCache(path);
     } else {
         problem = problemText(answer);
     }

@@ -111,7 +111,10 @@ class FakeHall:
                 self.send_header("Content-Type", "application/json")
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
-                self.wfile.write(body)
+                try:
+                    self.wfile.write(body)
+                except (BrokenPipeError, ConnectionResetError):
+                    pass  # the game stopped reading: what the test wants of a body too large
 
             def log_message(self, *args):
                 pass
@@ -226,14 +229,18 @@ def expected_rows(top, mine):
 
 
 def no_server(bus, app, game):
-    dialog = WorldDialog(bus, app, game)
-    dialog.wait_line("the line asking for a server", "Choose a server first: Options, Online Hall of Fame…")
-    time.sleep(1)
-    sockets = network_sockets(game.process.pid)
-    assert not sockets, f"network sockets with no server chosen: {sockets}"
-    assert not dialog.rows(), dialog.rows()
-    report("no server chosen: the dialog says so, no rows, no network socket")
-    dialog.close()
+    # None at all, and addresses that cannot be used: plain HTTP to another machine, another
+    # scheme, a password in the address.
+    for server in (None, "", "http://192.0.2.1:8480", "ftp://127.0.0.1/", "https://ann:secret@127.0.0.1/"):
+        write_online(game.config_home, server, "Ann")
+        dialog = WorldDialog(bus, app, game)
+        dialog.wait_line("the line asking for a server", "Choose a server first: Options, Online Hall of Fame…")
+        time.sleep(0.5)
+        sockets = network_sockets(game.process.pid)
+        assert not sockets, f"network sockets with the server {server!r}: {sockets}"
+        assert not dialog.rows(), dialog.rows()
+        dialog.close()
+    report("no server chosen, or one that cannot be used: the dialog says so, no rows, no network socket")
 
 
 def real_table(bus, app, game, hall, verdicts, player):
@@ -311,6 +318,8 @@ def fake_server(bus, app, game, replay, score):
         "/api/v1/top": (200, json.dumps({"board": "normal", "offset": 0, "limit": 10,
                                          "rounds": [row, long_row]}).encode()),
         "/api/v1/rounds/7/replay": (200, tampered),
+        # More than a replay may hold.
+        "/api/v1/rounds/8/replay": (200, b"# Skerrow 2 replay\n" + b"tick\n" * (1024 * 1024)),
     })
     try:
         write_online(game.config_home, f"http://127.0.0.1:{fake.port}", "eve <b>bold</b>")
@@ -324,6 +333,13 @@ def fake_server(bus, app, game, replay, score):
         report("an older server (404 for the player): the player's row found in the top, its name as plain "
                f"text; a name of 300 characters leaves the dialog {width} px wide")
 
+        game.keys("Down", "Return")
+        dialog.wait_line("the line for a replay too large", "The world Hall of Fame sent an answer this game cannot read.")
+        cached = os.path.join(os.environ["XDG_CACHE_HOME"], "Skerrow", "world")
+        assert not [f for f in os.listdir(cached) if f.startswith("round-8")], os.listdir(cached)
+        assert game.find_dialog(TITLE), "the dialog closed"
+        report("a replay of 5 MB: refused at 4 MB, nothing kept, the dialog stays")
+
         fake.routes["/api/v1/top"] = (200, b"<html>nothing here</html>")
         game.keys("alt+g")
         dialog.wait_line("the line for nonsense", "The world Hall of Fame sent an answer this game cannot read.")
@@ -333,7 +349,7 @@ def fake_server(bus, app, game, replay, score):
         # The button's click comes a moment after its key, and hands the focus to the rows.
         focused = bus.Atspi.StateType.FOCUSED
         bus.wait("the rows to take the focus", settled(lambda: find(dialog.node, "table").get_state_set().contains(focused)))
-        game.keys("Return")
+        game.keys("Home", "Return")
         box = bus.wait("the refusal", settled(lambda: find(app, "label", re.compile(r"The replay round-7\.sim cannot be played\..*", re.S))),
                        timeout=30)
         text = box.get_name()
