@@ -537,6 +537,11 @@ void WorldHallDialog::showRows(const QList<Row> &top, const std::optional<Row> &
         mineListed = mineListed || row.id == mineId;
     if (mine && !mineListed)
         rows << *mine;
+    // Made again only when they change: a screen reader would read new rows as new.
+    if (rows == shownRows_ && mineId == shownMine_ && table_->rowCount() == rows.size())
+        return;
+    shownRows_ = rows;
+    shownMine_ = mineId;
     const qint64 chosen = table_->currentRow() >= 0 && table_->currentRow() < shownIds_.size()
         ? shownIds_[table_->currentRow()]
         : 0;

@@ -65,6 +65,8 @@ private:
         qint64 score = 0;
         int level = 0;
         QDateTime date;
+
+        bool operator==(const Row &) const = default;
     };
     // What is known of one board's top; kept while the dialog is open, so that switching
     // back asks nothing again.
@@ -113,6 +115,8 @@ private:
     QNetworkReply *playerReply_ = nullptr;
     QString playerProblem_;
     QList<qint64> shownIds_;
+    QList<Row> shownRows_;
+    qint64 shownMine_ = 0;
     QNetworkReply *replayReply_ = nullptr;
     QString replayProblem_;
 
