@@ -308,21 +308,23 @@ def watch_to_the_end(bus, app, game, row):
 
 
 def fake_server(bus, app, game, replay, score):
-    """An older server (no players' address), nonsense for Granny Mode, a tampered replay."""
+    """An older server (no players' address) below a path of its own, names no server gives
+    out, nonsense for Granny Mode, a replay too large, a tampered replay."""
     tampered = re.sub(rb"# score: \d+", f"# score: {score + 1000}".encode(), replay, count=1)
-    row = {"rank": 1, "id": 7, "name": "Eve <b>bold</b>", "score": score + 1000, "level": 4, "startLevel": 3,
+    row = {"rank": 1, "id": 1007, "name": "Eve <b>bold</b>", "score": score + 1000, "level": 4, "startLevel": 3,
            "playedMs": 1000, "date": "2026-12-13T17:00:00.000Z"}
     # A name far longer than any the server gives out, with a line break in it.
-    long_row = dict(row, rank=2, id=8, name="Long\n" + "W" * 300, score=1)
+    long_row = dict(row, rank=2, id=1008, name="Long\n" + "W" * 300, score=1)
+    # Below a path of its own, as behind a web server that serves other things too.
     fake = FakeHall({
-        "/api/v1/top": (200, json.dumps({"board": "normal", "offset": 0, "limit": 10,
+        "/hall/api/v1/top": (200, json.dumps({"board": "normal", "offset": 0, "limit": 10,
                                          "rounds": [row, long_row]}).encode()),
-        "/api/v1/rounds/7/replay": (200, tampered),
+        "/hall/api/v1/rounds/1007/replay": (200, tampered),
         # More than a replay may hold.
-        "/api/v1/rounds/8/replay": (200, b"# Skerrow 2 replay\n" + b"tick\n" * (1024 * 1024)),
+        "/hall/api/v1/rounds/1008/replay": (200, b"# Skerrow 2 replay\n" + b"tick\n" * (1024 * 1024)),
     })
     try:
-        write_online(game.config_home, f"http://127.0.0.1:{fake.port}", "eve <b>bold</b>")
+        write_online(game.config_home, f"http://127.0.0.1:{fake.port}/hall/", "eve <b>bold</b>")
         dialog = WorldDialog(bus, app, game)
         bus.wait("the fake server's rows", settled(lambda: len(dialog.rows()) == 2))
         names = [r[1] for r in dialog.rows()]
@@ -336,11 +338,11 @@ def fake_server(bus, app, game, replay, score):
         game.keys("Down", "Return")
         dialog.wait_line("the line for a replay too large", "The world Hall of Fame sent an answer this game cannot read.")
         cached = os.path.join(os.environ["XDG_CACHE_HOME"], "Skerrow", "world")
-        assert not [f for f in os.listdir(cached) if f.startswith("round-8")], os.listdir(cached)
+        assert not [f for f in os.listdir(cached) if f.startswith("round-1008")], os.listdir(cached)
         assert game.find_dialog(TITLE), "the dialog closed"
         report("a replay of 5 MB: refused at 4 MB, nothing kept, the dialog stays")
 
-        fake.routes["/api/v1/top"] = (200, b"<html>nothing here</html>")
+        fake.routes["/hall/api/v1/top"] = (200, b"<html>nothing here</html>")
         game.keys("alt+g")
         dialog.wait_line("the line for nonsense", "The world Hall of Fame sent an answer this game cannot read.")
         report("an answer that is not a table: 'The world Hall of Fame sent an answer this game cannot read.'")
@@ -350,7 +352,7 @@ def fake_server(bus, app, game, replay, score):
         focused = bus.Atspi.StateType.FOCUSED
         bus.wait("the rows to take the focus", settled(lambda: find(dialog.node, "table").get_state_set().contains(focused)))
         game.keys("Home", "Return")
-        box = bus.wait("the refusal", settled(lambda: find(app, "label", re.compile(r"The replay round-7\.sim cannot be played\..*", re.S))),
+        box = bus.wait("the refusal", settled(lambda: find(app, "label", re.compile(r"The replay round-1007\.sim cannot be played\..*", re.S))),
                        timeout=30)
         text = box.get_name()
         report(f"tampered replay refused: {text!r}")
