@@ -682,4 +682,110 @@ Bitte gib deinen Namen ein:</translation>
         <translation>Ihre Kopfzeilen passen nicht zu ihrer Runde: Sie nennen den Spieler %1, die Runde ergibt %2.</translation>
     </message>
 </context>
+<context>
+    <name>WorldHallDialog</name>
+    <message>
+        <source>W&amp;orld Hall of Fame...</source>
+        <extracomment>Game menu item, after the replay items: opens the table of the world Hall of Fame; the menu widens with its text</extracomment>
+        <translation>W&amp;eltbestenliste...</translation>
+    </message>
+    <message>
+        <source>&amp;Granny Mode</source>
+        <translation>&amp;Oma-Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>World Hall of Fame</source>
+        <extracomment>Window title of the World Hall of Fame dialog (Game menu), about 480 px wide less the window buttons</extracomment>
+        <translation>Weltbestenliste</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>World Hall of Fame dialog: column of the players&apos; places on the board; about 50 px</extracomment>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>World Hall of Fame dialog: column of the players&apos; names online, about 200 px: takes the room the others leave</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>World Hall of Fame dialog: column of the rounds&apos; scores; about 80 px</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>World Hall of Fame dialog: column of the level each round ended at; about 50 px</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>World Hall of Fame dialog: column of the day each round arrived; about 90 px</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <extracomment>World Hall of Fame dialog: the button that downloads the chosen row&apos;s round and plays it; about 100 px</extracomment>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame cannot be reached.</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when the server does not answer; wraps</extracomment>
+        <translation>Die Weltbestenliste ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame sent an answer this game cannot read.</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when the server&apos;s answer cannot be read; wraps</extracomment>
+        <translation>Der Server der Weltbestenliste hat eine Antwort geschickt, die das Spiel nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>World Hall of Fame, %1</source>
+        <extracomment>World Hall of Fame dialog: the table&apos;s name for a screen reader, not shown; %1 is the board, Normal or Granny Mode</extracomment>
+        <translation>Weltbestenliste, %1</translation>
+    </message>
+    <message>
+        <source>Choose a server first: Options, Online Hall of Fame…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when no server has been chosen; wraps. Name the Options menu and its item as the menu shows them</extracomment>
+        <translation>Wähle zuerst einen Server: Optionen, Online-Bestenliste…</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table while the server is asked; wraps</extracomment>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>No rounds on this board yet.</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when the board has no rounds; wraps</extracomment>
+        <translation>Auf dieser Liste gibt es noch keine Runden.</translation>
+    </message>
+    <message>
+        <source>Downloading the replay…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table while a round&apos;s replay is downloaded; wraps</extracomment>
+        <translation>Wiederholung wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Your best: rank %1 with %2 points.</source>
+        <extracomment>World Hall of Fame dialog: the player&apos;s own best on the board shown; wraps. %1 is the rank, %2 the score</extracomment>
+        <translation>Dein Bestes: Platz %1 mit %2 Punkten.</translation>
+    </message>
+    <message>
+        <source>You have no round on this board yet.</source>
+        <extracomment>World Hall of Fame dialog: the player has no verified round on the board shown; wraps</extracomment>
+        <translation>Du hast auf dieser Liste noch keine Runde.</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3 points, level %4, %5</source>
+        <extracomment>World Hall of Fame dialog: a row of the table as a screen reader reads it, not shown; %1 is the rank, %2 the player&apos;s name, %3 the score, %4 the level, %5 the date</extracomment>
+        <translation>Platz %1: %2, %3 Punkte, Level %4, %5</translation>
+    </message>
+    <message>
+        <source>The replay cannot be kept: %1</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when a downloaded replay cannot be stored; wraps. %1 is the system&apos;s reason</extracomment>
+        <translation>Die Wiederholung kann nicht gespeichert werden: %1</translation>
+    </message>
+</context>
 </TS>

@@ -682,4 +682,110 @@ Digite o seu nome:</translation>
         <translation>O cabeçalho não corresponde à partida: nomeia o jogador %1, a partida dá %2.</translation>
     </message>
 </context>
+<context>
+    <name>WorldHallDialog</name>
+    <message>
+        <source>W&amp;orld Hall of Fame...</source>
+        <extracomment>Game menu item, after the replay items: opens the table of the world Hall of Fame; the menu widens with its text</extracomment>
+        <translation>Melhores pontuações m&amp;undiais...</translation>
+    </message>
+    <message>
+        <source>&amp;Granny Mode</source>
+        <translation>Modo &amp;Vovó</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>World Hall of Fame</source>
+        <extracomment>Window title of the World Hall of Fame dialog (Game menu), about 480 px wide less the window buttons</extracomment>
+        <translation>Melhores pontuações mundiais</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <extracomment>World Hall of Fame dialog: column of the players&apos; places on the board; about 50 px</extracomment>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>World Hall of Fame dialog: column of the players&apos; names online, about 200 px: takes the room the others leave</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>World Hall of Fame dialog: column of the rounds&apos; scores; about 80 px</extracomment>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>World Hall of Fame dialog: column of the level each round ended at; about 50 px</extracomment>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>World Hall of Fame dialog: column of the day each round arrived; about 90 px</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <extracomment>World Hall of Fame dialog: the button that downloads the chosen row&apos;s round and plays it; about 100 px</extracomment>
+        <translation>&amp;Assistir</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame cannot be reached.</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when the server does not answer; wraps</extracomment>
+        <translation>O servidor das melhores pontuações mundiais não pode ser acessado.</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame sent an answer this game cannot read.</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when the server&apos;s answer cannot be read; wraps</extracomment>
+        <translation>O servidor das melhores pontuações mundiais enviou uma resposta que o jogo não consegue ler.</translation>
+    </message>
+    <message>
+        <source>World Hall of Fame, %1</source>
+        <extracomment>World Hall of Fame dialog: the table&apos;s name for a screen reader, not shown; %1 is the board, Normal or Granny Mode</extracomment>
+        <translation>Melhores pontuações mundiais, %1</translation>
+    </message>
+    <message>
+        <source>Choose a server first: Options, Online Hall of Fame…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when no server has been chosen; wraps. Name the Options menu and its item as the menu shows them</extracomment>
+        <translation>Escolha primeiro um servidor: Opções, Melhores pontuações online…</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table while the server is asked; wraps</extracomment>
+        <translation>Carregando…</translation>
+    </message>
+    <message>
+        <source>No rounds on this board yet.</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when the board has no rounds; wraps</extracomment>
+        <translation>Ainda não há partidas nesta tabela.</translation>
+    </message>
+    <message>
+        <source>Downloading the replay…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table while a round&apos;s replay is downloaded; wraps</extracomment>
+        <translation>Baixando o replay…</translation>
+    </message>
+    <message>
+        <source>Your best: rank %1 with %2 points.</source>
+        <extracomment>World Hall of Fame dialog: the player&apos;s own best on the board shown; wraps. %1 is the rank, %2 the score</extracomment>
+        <translation>Seu melhor: posição %1 com %2 pontos.</translation>
+    </message>
+    <message>
+        <source>You have no round on this board yet.</source>
+        <extracomment>World Hall of Fame dialog: the player has no verified round on the board shown; wraps</extracomment>
+        <translation>Você ainda não tem nenhuma partida nesta tabela.</translation>
+    </message>
+    <message>
+        <source>Rank %1: %2, %3 points, level %4, %5</source>
+        <extracomment>World Hall of Fame dialog: a row of the table as a screen reader reads it, not shown; %1 is the rank, %2 the player&apos;s name, %3 the score, %4 the level, %5 the date</extracomment>
+        <translation>Posição %1: %2, %3 pontos, nível %4, %5</translation>
+    </message>
+    <message>
+        <source>The replay cannot be kept: %1</source>
+        <extracomment>World Hall of Fame dialog: the line under the table when a downloaded replay cannot be stored; wraps. %1 is the system&apos;s reason</extracomment>
+        <translation>Não foi possível salvar o replay: %1</translation>
+    </message>
+</context>
 </TS>

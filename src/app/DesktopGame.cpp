@@ -1,5 +1,7 @@
 #include "app/DesktopGame.h"
 
+#include "app/WorldHallDialog.h"
+
 #include "common/modSkerrow.h"
 #include "platform/qt/Fonts.h"
 #include "scores/FrmHallFame.h"
@@ -12,8 +14,12 @@
 #include "game/qt/KeysDialog.h"
 #include "shell/qt/SoundPlayer.h"
 
+#include <QAction>
 #include <QDir>
 #include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace skerrow {
@@ -25,6 +31,24 @@ QString replaysFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Skerrow/replays"));
+}
+
+// The world Hall of Fame's server and the player's name online, as the online settings
+// keep them ($XDG_CONFIG_HOME/Skerrow/online.conf).
+struct WorldHallPlace {
+    QUrl server;
+    QString name;
+};
+
+WorldHallPlace readWorldHallPlace()
+{
+    QSettings online(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                         .filePath(QStringLiteral("Skerrow/online.conf")),
+                     QSettings::IniFormat);
+    online.beginGroup(QStringLiteral("Online"));
+    const QString server = online.value(QStringLiteral("server")).toString().trimmed();
+    return {server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
+            online.value(QStringLiteral("name")).toString().trimmed()};
 }
 
 } // namespace
@@ -63,9 +87,15 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     // The world Hall of Fame: with sending off (the default) it opens no connection.
     online_ = std::make_unique<OnlineHall>(program_);
     online_->showNewsOver(window_.playFieldWidget());
+    //: Game menu item, after the replay items: opens the table of the world Hall of Fame; the menu widens with its text
+    worldHall_ = new QAction(QCoreApplication::translate("WorldHallDialog", "W&orld Hall of Fame..."), &window_);
+    QObject::connect(worldHall_, &QAction::triggered, &window_, [this] { showWorldHall(); });
+    window_.addGameMenuActions({worldHall_});
     recorder_.afterTopLevelEvent = [this] {
         player_->updateActions();
         online_->afterEvent();
+        // Its Watch plays a replay, which a running round would go on under unseen.
+        worldHall_->setEnabled(!player_->isPlaying() && !program_.frmMain.isRoundRunning());
     };
     recorder_.roundKept = [this](const QByteArray &replay, const QString &ticket, qint64 score) {
         online_->roundKept(replay, ticket, score);
@@ -97,6 +127,21 @@ void DesktopGame::start()
     recorder_.programStarted();
     player_->updateActions();
     online_->start();
+}
+
+void DesktopGame::showWorldHall()
+{
+    const WorldHallPlace place = readWorldHallPlace();
+    if (!network_) {
+        // The desktop's proxy settings, as every other program of the desktop follows them.
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        network_ = std::make_unique<QNetworkAccessManager>();
+    }
+    WorldHallDialog dialog(&window_, *network_, place.server, place.name,
+                           [this](const QString &path) { player_->watch(path); });
+    dialog.setBoard(program_.frmMain.mnuGrannyMode.checked ? WorldHallDialog::Board::Granny
+                                                           : WorldHallDialog::Board::Normal);
+    dialog.exec();
 }
 
 DesktopGame::~DesktopGame() = default;

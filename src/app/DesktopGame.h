@@ -13,6 +13,9 @@
 
 #include <memory>
 
+class QAction;
+class QNetworkAccessManager;
+
 namespace skerrow {
 
 class SettingsStore;
@@ -51,6 +54,9 @@ public:
     QString language() const { return translations_.language(); }
 
 private:
+    // Game › World Hall of Fame...: the world table, whose rows' rounds play as replays.
+    void showWorldHall();
+
     QtPlatform windows_;
     // Before the game, whose texts are made in the player's language as it starts.
     Translations translations_;
@@ -65,6 +71,9 @@ private:
     std::unique_ptr<ReplayPlayer> player_;
     Gamepads gamepads_;
     std::unique_ptr<OnlineHall> online_;
+    QAction *worldHall_ = nullptr;
+    // Made when first needed: with no world table asked for, the game holds no network.
+    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 } // namespace skerrow

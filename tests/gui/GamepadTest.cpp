@@ -3,8 +3,8 @@
 // title, steering with the D-pad and the stick, pause and resume, the pad pulled out and
 // plugged in during a round, rumble on a lost life and none with Vibration off, a name
 // entered with the D-pad in the Hall of Fame for a pig it caught, A on a message box, the boss key from Back,
-// A and B at the New Game question, the D-pad's repeat at the desktop's rate, and at the end no timer armed
-// once no pad is left.
+// A and B at the New Game question, the D-pad and A in a dialog's table, the D-pad's repeat at the
+// desktop's rate, and at the end no timer armed once no pad is left.
 //
 // Run under tools/test-env (a display). Virtual buttons are states, not events: each press
 // is held across several polls before it is let go.
@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -545,6 +546,32 @@ int main(int argc, char *argv[])
                           && mod.lngScore == (yes ? 0 : 77);
                });
     }
+
+    // A table in a dialog (the World Hall of Fame's rows): up and down move through its
+    // rows as the arrow keys do, and A presses Return on the row chosen.
+    QTableWidget *rows = nullptr;
+    int activated = -1;
+    s.step(QStringLiteral("a dialog with a table"), [&] {
+        auto *dialog = new QDialog(&window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        rows = new QTableWidget(3, 1, dialog);
+        for (int row = 0; row < 3; ++row)
+            rows->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+        QObject::connect(rows, &QTableWidget::activated, [&](const QModelIndex &index) { activated = index.row(); });
+        dialog->open();
+        dialog->activateWindow();
+        rows->setFocus();
+        rows->setCurrentCell(0, 0);
+    }, [&] { return QApplication::activeModalWidget() && rows->hasFocus() && pads.isPolling(); }, 5000);
+    for (const auto &[button, row] : {std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1}, std::pair{SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2},
+                                      std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, 1}}) {
+        s.tap(pad, button);
+        s.wait(QStringLiteral("the D-pad to move to row %1").arg(row), [&, row] { return rows->currentRow() == row; });
+    }
+    s.tap(pad, SDL_CONTROLLER_BUTTON_A);
+    s.wait(QStringLiteral("A to press Return on row 1"), [&] { return activated == 1; });
+    s.tap(pad, SDL_CONTROLLER_BUTTON_B);
+    s.wait(QStringLiteral("B to close the dialog"), [] { return !QApplication::activeModalWidget(); });
 
     // Pulled out for good: the round pauses, and the game waits with no timer at all.
     s.step(QStringLiteral("the pad pulled out for good"), [&] { pad.detach(); },

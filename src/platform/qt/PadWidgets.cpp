@@ -1,5 +1,6 @@
 #include "platform/qt/PadWidgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -113,6 +114,8 @@ void PadInDialog(QWidget *dialog, PadButton button)
     case PadButton::Right:
         if (edit && edit->isVisible() && !edit->isReadOnly())
             editWithPad(edit, button);
+        else if (qobject_cast<QAbstractItemView *>(focus) && (button == PadButton::Up || button == PadButton::Down))
+            sendKey(focus, button == PadButton::Up ? Qt::Key_Up : Qt::Key_Down);
         else if (button == PadButton::Left || button == PadButton::Right)
             sendKey(focus, button == PadButton::Right ? Qt::Key_Tab : Qt::Key_Backtab);
         break;

@@ -22,9 +22,9 @@ struct PadEdit {
 PadEdit StepPadEdit(const PadEdit &edit, int maxLength, PadButton button);
 
 // A pad in a dialog or message box in front: A is Return (the default button; on a check
-// box, Space: it ticks the box), B is Escape; in a line edit the D-pad edits as above,
-// elsewhere left and right move the focus as Shift+Tab and Tab do. The keyboard goes on
-// working as before.
+// box, Space: it ticks the box), B is Escape; in a line edit the D-pad edits as above, in a
+// list or table up and down move as the arrow keys do, elsewhere left and right move the
+// focus as Shift+Tab and Tab do. The keyboard goes on working as before.
 void PadInDialog(QWidget *dialog, PadButton button);
 
 // Escape for an open popup menu; a pad does nothing else there.
