@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 
+#include "app/OnlineDialog.h"
 #include "app/WorldHallDialog.h"
 
 #include "common/modSkerrow.h"
@@ -87,6 +88,7 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     // The world Hall of Fame: with sending off (the default) it opens no connection.
     online_ = std::make_unique<OnlineHall>(program_);
     online_->showNewsOver(window_.playFieldWidget());
+    AddOnlineMenuItem(window_, *online_);
     //: Game menu item, after the replay items: opens the table of the world Hall of Fame; the menu widens with its text
     worldHall_ = new QAction(QCoreApplication::translate("WorldHallDialog", "W&orld Hall of Fame..."), &window_);
     QObject::connect(worldHall_, &QAction::triggered, &window_, [this] { showWorldHall(); });

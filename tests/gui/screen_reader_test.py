@@ -163,7 +163,8 @@ def check_window_and_menus(bus, app):
     assert listed == [("menu item", "Granny Mode", False), ("menu item", "Starting level", False),
                       ("menu item", "Sound effects", True), ("menu item", "Vibration", True),
                       ("menu item", "Reduce flashing", False), ("menu item", "'Boss Key'", False), ("menu item", "Size", False),
-                      ("menu item", "Full screen", False), ("menu item", "Keys...", False)], listed
+                      ("menu item", "Full screen", False), ("menu item", "Keys...", False),
+                      ("menu item", "Online Hall of Fame...", False)], listed
     game_items = [n.get_name() for n in children(children(menus[0])[0]) if n.get_role_name() == "menu item"]
     print(f"Game items: {game_items}")
     assert game_items[:2] == ["New Game", "Pause"], game_items
