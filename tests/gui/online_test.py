@@ -13,7 +13,8 @@ and a real skerrow-hall on SQLite on loopback, started here. One case per run:
   taken_name  a name another install owns: the dialog says so (read over AT-SPI, as a
               screen reader reads it) and stays open; another name is kept
   offline     taking part off (the default, then an address chosen with the box unticked):
-              starting, the dialogs and a round open no network connection at all: a
+              starting, the dialogs (the world table too while no server is chosen) and a
+              round open no network connection at all: a
               listening socket at the address is never connected to, and the game's own
               file descriptors never hold an inet socket
 
@@ -43,6 +44,7 @@ from hallharness import Database, Hall, TempFolder  # noqa: E402
 SYSTEM_PYTHON = "/usr/bin/python3"
 ONLINE = "Online Hall of Fame"
 HALL_OF_FAME = "Skerrow Hall of Fame"
+WORLD = "World Hall of Fame"
 HALL_CONFIG = "writes-per-minute = 0\nreads-per-minute = 0\n"
 TAKEN = "This name is taken by another player; choose another."
 # Longer than the game needs to fetch a ticket from loopback after it starts taking part.
@@ -238,7 +240,7 @@ def case_round(build_bin, hall_bin, root):
         dialog.wait_line("the player's own best", own)
         print(f"round test: the World Hall of Fame lists {row} and says {own!r}")
         game.keys("Home", "Return")
-        wait_for("the dialog to close for the replay", lambda: not game.find_dialog("World Hall of Fame"))
+        wait_for("the dialog to close for the replay", lambda: not game.find_dialog(WORLD))
         watch_to_the_end(bus, app, game, best)
     finally:
         watch.stop()
@@ -426,6 +428,13 @@ def case_offline(build_bin, hall_bin, root):
                 open_online_dialog(game)
                 game.keys("Escape")
                 wait_for("the dialog to close", lambda: not game.find_dialog(ONLINE))
+                # With no server chosen the world table only says to choose one. (With an
+                # address chosen, asking for it is the player's own request to the server.)
+                game.keys("alt+g", "o")
+                wait_for("the World Hall of Fame", lambda: game.find_dialog(WORLD))
+                time.sleep(0.5)
+                game.keys("Escape")
+                wait_for("the World Hall of Fame to close", lambda: not game.find_dialog(WORLD))
             play_to_game_over(game)
             game.keys("alt+g", "h")
             wait_for("the Hall of Fame from the menu", lambda: game.find_dialog(HALL_OF_FAME))
