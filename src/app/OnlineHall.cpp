@@ -2,6 +2,7 @@
 
 #include "game/Program.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QNetworkProxyFactory>
 
@@ -179,6 +180,14 @@ void OnlineHall::updateStrip()
         strip_->setTextFormat(Qt::PlainText);
         strip_->setMargin(4);
         strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The colours of the level and score bar it covers for a while, set one by one: the
+        // field's own are the black around the game in full screen.
+        const QPalette desktop = QApplication::palette();
+        QPalette colours = strip_->palette();
+        colours.setColor(QPalette::Window, desktop.color(QPalette::Button));
+        colours.setColor(QPalette::WindowText, desktop.color(QPalette::ButtonText));
+        strip_->setPalette(colours);
+        strip_->setFont(QApplication::font(strip_));
     }
     newsShown_ = true;
     strip_->setText(news_);
