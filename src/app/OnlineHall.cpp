@@ -150,7 +150,7 @@ void OnlineHall::setNews(const QString &text)
 
 bool OnlineHall::roundUnderWay() const
 {
-    return program_.frmMain.timMove.enabled() || program_.frmMain.cmdPaused.visible;
+    return program_.frmMain.isRoundInProgress();
 }
 
 void OnlineHall::showNewsOver(QWidget *field)

@@ -149,12 +149,12 @@ TEST_F(OnlineHallTest, NewsShowsAlongTheFieldsFootBetweenRoundsOnly)
     online.showNewsOver(&field);
     ASSERT_TRUE(online.apply(sending()));
     // A round under way: the news waits for its end.
-    program.frmMain.timMove.setEnabled(true);
+    program.frmMain.cmdPlay.visible = false;
     online.roundKept("# a round\n", QStringLiteral("t1.9.1.2.mac"), 50);
     ASSERT_TRUE(waitFor([&] { return !online.news().isEmpty(); }));
     auto *strip = field.findChild<QLabel *>(QStringLiteral("onlineNews"));
     EXPECT_TRUE(!strip || !strip->isVisible());
-    program.frmMain.timMove.setEnabled(false);
+    program.frmMain.cmdPlay.visible = true;
     online.afterEvent();
     strip = field.findChild<QLabel *>(QStringLiteral("onlineNews"));
     ASSERT_TRUE(strip);
