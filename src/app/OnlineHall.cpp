@@ -1,7 +1,10 @@
 #include "app/OnlineHall.h"
 
+#include "common/modSkerrow.h"
 #include "game/Program.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QNetworkProxyFactory>
 
@@ -28,18 +31,18 @@ OnlineHall::OnlineHall(Program &program, OnlineSettings settings, QString outbox
     connect(&link_, &HallLink::roundVerified, this, [this](std::optional<int> rank, const QString &board, qint64 score) {
         const bool granny = board == QLatin1String("granny");
         if (rank && granny)
-            //: Status strip along the bottom of the play field when the world Hall of Fame verified a round of Granny Mode; %1 is the round's place; one line, about 640 px at 1×
-            setNews(tr("World rank %1 in Granny Mode").arg(*rank));
+            //: Status strip along the bottom of the play field when the world Hall of Fame verified a round of Granny Mode; %1 is the round's place; one line at most: the play field's width, 320 px at 1× (10 pt)
+            setNews(QCoreApplication::translate("OnlineHall", "World rank %1 in Granny Mode").arg(*rank));
         else if (rank)
-            //: Status strip along the bottom of the play field when the world Hall of Fame verified a round; %1 is the round's place; one line, about 640 px at 1×
-            setNews(tr("World rank %1").arg(*rank));
+            //: Status strip along the bottom of the play field when the world Hall of Fame verified a round; %1 is the round's place; one line at most: the play field's width, 320 px at 1× (10 pt)
+            setNews(QCoreApplication::translate("OnlineHall", "World rank %1").arg(*rank));
         else
-            //: Status strip along the bottom of the play field when the world Hall of Fame verified a round that is not the player's best; %1 is its score; one line, about 640 px at 1×
-            setNews(tr("The world Hall of Fame verified your round of %1 points.").arg(score));
+            //: Status strip along the bottom of the play field when the world Hall of Fame verified a round that is not the player's best; %1 is its score; one line at most: the play field's width, 320 px at 1× (10 pt)
+            setNews(QCoreApplication::translate("OnlineHall", "The world Hall of Fame verified your round of %1 points.").arg(FormatScore(score)));
     });
     connect(&link_, &HallLink::roundRefused, this, [this](const QString &reason) {
-        //: Status strip along the bottom of the play field when the world Hall of Fame refused a round; %1 is the server's own sentence (in English); wraps to two lines, about 640 px at 1×
-        setNews(tr("The world Hall of Fame refused your round: %1").arg(reason));
+        //: Status strip along the bottom of the play field when the world Hall of Fame refused a round; %1 is the server's own sentence (in English); wraps, the play field's width, 320 px at 1× (10 pt)
+        setNews(QCoreApplication::translate("OnlineHall", "The world Hall of Fame refused your round: %1").arg(reason));
     });
 }
 
@@ -75,9 +78,11 @@ void OnlineHall::checkName(const QString &server, const QString &name, std::func
     const auto answer = [done](NameAnswer::Kind kind, const QString &message) {
         done(NameAnswer{kind, message});
     };
-    if (const QString problem = OnlineSettings::nameProblem(name); !problem.isEmpty() || name.isEmpty())
+    if (name.isEmpty())
         //: Under the name in the Online Hall of Fame dialog when it is empty; wraps
-        return answer(NameAnswer::Kind::Refused, problem.isEmpty() ? tr("Choose a name.") : problem);
+        return answer(NameAnswer::Kind::Refused, QCoreApplication::translate("OnlineHall", "Choose a name."));
+    if (const QString problem = OnlineSettings::nameProblem(name); !problem.isEmpty())
+        return answer(NameAnswer::Kind::Refused, problem);
     const std::optional<QUrl> url = HallClient::serverUrl(server);
     if (!url)
         return answer(NameAnswer::Kind::Refused, OnlineSettings::addressProblem(server));
@@ -87,7 +92,7 @@ void OnlineHall::checkName(const QString &server, const QString &name, std::func
         withToken.token = OnlineSettings::newToken();
         if (!settings_.save(withToken))
             //: Under the name in the Online Hall of Fame dialog when online.conf could not be written; wraps
-            return answer(NameAnswer::Kind::Unreachable, tr("The settings file could not be written."));
+            return answer(NameAnswer::Kind::Unreachable, QCoreApplication::translate("OnlineHall", "The settings file could not be written."));
         config_ = withToken;
     }
     nameClient_.abortAll();
@@ -98,7 +103,7 @@ void OnlineHall::checkName(const QString &server, const QString &name, std::func
             return answer(NameAnswer::Kind::Yours, QString());
         if (result.error.code == QLatin1String("name_taken"))
             //: Under the name in the Online Hall of Fame dialog when the server says the name belongs to someone else; wraps
-            return answer(NameAnswer::Kind::Taken, tr("This name is taken by another player; choose another."));
+            return answer(NameAnswer::Kind::Taken, QCoreApplication::translate("OnlineHall", "This name is taken by another player; choose another."));
         if (result.error.kind == HallError::Kind::Refused)
             return answer(NameAnswer::Kind::Refused, result.error.message);
         return answer(NameAnswer::Kind::Unreachable, result.error.message);
@@ -149,7 +154,7 @@ void OnlineHall::setNews(const QString &text)
 
 bool OnlineHall::roundUnderWay() const
 {
-    return program_.frmMain.timMove.enabled() || program_.frmMain.cmdPaused.visible;
+    return program_.frmMain.isRoundInProgress();
 }
 
 void OnlineHall::showNewsOver(QWidget *field)
@@ -179,6 +184,14 @@ void OnlineHall::updateStrip()
         strip_->setTextFormat(Qt::PlainText);
         strip_->setMargin(4);
         strip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The colours of the level and score bar it covers for a while, set one by one: the
+        // field's own are the black around the game in full screen.
+        const QPalette desktop = QApplication::palette();
+        QPalette colours = strip_->palette();
+        colours.setColor(QPalette::Window, desktop.color(QPalette::Button));
+        colours.setColor(QPalette::WindowText, desktop.color(QPalette::ButtonText));
+        strip_->setPalette(colours);
+        strip_->setFont(QApplication::font(strip_));
     }
     newsShown_ = true;
     strip_->setText(news_);

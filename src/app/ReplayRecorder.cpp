@@ -318,7 +318,8 @@ QString ReplayRecorder::keep()
         return {};
     }
 
-    if (roundKept)
+    // A round given up for a new one is no finished round: it stays here.
+    if (roundKept && roundOverSeen_)
         roundKept(script, ticket_, mod.lngScore);
 
     // The folder may be missing, read-only or full: the round is lost, never the game.

@@ -52,8 +52,8 @@ public:
     std::function<void(const QString &path)> watch;
     // After each event the player caused, with every view in step.
     std::function<void()> afterTopLevelEvent;
-    // Each round kept, with the ticket it was played on (empty for none) and its score:
-    // set by the program's wiring.
+    // Each finished round kept, with the ticket it was played on (empty for none) and its
+    // score: set by the program's wiring.
     std::function<void(const QByteArray &replay, const QString &ticket, qint64 score)> roundKept;
 
     QString folder() const { return folder_; }

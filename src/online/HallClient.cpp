@@ -75,8 +75,8 @@ std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 low, qint64 hi
 HallError notTheApi(int status)
 {
     //: Why a request to the world Hall of Fame failed: its answer was not one the game understands; shown after "The world Hall of Fame cannot be reached." or in a status line; wraps
-    return {HallError::Kind::Server, status, {},
-            QCoreApplication::translate("HallClient", "The server's answer was not understood."), 0};
+    const QString why = QCoreApplication::translate("HallClient", "The server's answer was not understood.");
+    return {HallError::Kind::Server, status, {}, why, 0};
 }
 
 int retryAfter(const QNetworkReply &reply)
@@ -162,11 +162,9 @@ void HallClient::watch(QNetworkReply *reply, std::function<void(QNetworkReply &,
         // come before anything the answer says: Qt numbers them below 200.
         const QNetworkReply::NetworkError failure = reply->error();
         if (status == 0 || (failure != QNetworkReply::NoError && failure < QNetworkReply::ContentAccessDenied)) {
-            //: Why a request to the world Hall of Fame failed: no connection (Qt's reason follows in parentheses); wraps
-            return failed({HallError::Kind::Unreachable, 0, {},
-                           QCoreApplication::translate("HallClient", "No connection to the server (%1).")
-                               .arg(plainSentence(reply->errorString())),
-                           0});
+            //: Why a request to the world Hall of Fame failed: no connection; %1 is Qt's reason (in the player's language where Qt has it); wraps
+            const QString why = QCoreApplication::translate("HallClient", "No connection to the server (%1).");
+            return failed({HallError::Kind::Unreachable, 0, {}, why.arg(plainSentence(reply->errorString())), 0});
         }
         if (status >= 200 && status < 300)
             return finished(*reply, body);
@@ -184,10 +182,12 @@ void HallClient::watch(QNetworkReply *reply, std::function<void(QNetworkReply &,
             error.kind = HallError::Kind::RateLimited;
         else if (!error.code.isEmpty() && (status == 400 || status == 403 || status == 409 || status == 413))
             error.kind = HallError::Kind::Refused;
-        if (error.message.isEmpty())
-            error.message = error.kind == HallError::Kind::Server ? notTheApi(status).message
-                                                                   //: Why a request to the world Hall of Fame failed: the server answered with an HTTP error and no reason; %1 is its number; wraps
-                                                                   : QCoreApplication::translate("HallClient", "The server answered with error %1.").arg(status);
+        if (error.message.isEmpty() && error.kind == HallError::Kind::Server) {
+            error.message = notTheApi(status).message;
+        } else if (error.message.isEmpty()) {
+            //: Why a request to the world Hall of Fame failed: the server answered with an HTTP error and no reason; %1 is its number; wraps
+            error.message = QCoreApplication::translate("HallClient", "The server answered with error %1.").arg(status);
+        }
         failed(error);
     });
 }

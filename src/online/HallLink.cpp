@@ -1,5 +1,6 @@
 #include "online/HallLink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -212,7 +213,7 @@ void HallLink::sendNext()
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRoundBytes) {
         //: Why a round in the outbox was not sent: its file could not be read or is too large; wraps
         refuse(path, {HallError::Kind::Refused, 0, QStringLiteral("unreadable"),
-                      tr("The round's file could not be read or is too large."), 0});
+                      QCoreApplication::translate("HallLink", "The round's file could not be read or is too large."), 0});
         return QTimer::singleShot(0, this, &HallLink::sendNext);
     }
     const QByteArray replay = file.read(kMaxRoundBytes + 1);

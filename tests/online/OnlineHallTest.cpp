@@ -7,8 +7,9 @@
 #include "app/OnlineHall.h"
 #include "game/Program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +137,37 @@ TEST_F(OnlineHallTest, KeptRoundsOnATicketWithPointsGoToTheOutboxAndTheirRankIsN
     EXPECT_EQ(hall.count("POST", "/api/v1/rounds"), 1);
 }
 
+TEST_F(OnlineHallTest, NewsShowsAlongTheFieldsFootBetweenRoundsOnly)
+{
+    QWidget field;
+    // The game's field lies on black, for the bars around it in full screen.
+    QPalette black = field.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    field.setPalette(black);
+    field.resize(640, 540);
+    field.show();
+    online.showNewsOver(&field);
+    ASSERT_TRUE(online.apply(sending()));
+    // A round under way: the news waits for its end.
+    program.frmMain.cmdPlay.visible = false;
+    online.roundKept("# a round\n", QStringLiteral("t1.9.1.2.mac"), 50);
+    ASSERT_TRUE(waitFor([&] { return !online.news().isEmpty(); }));
+    auto *strip = field.findChild<QLabel *>(QStringLiteral("onlineNews"));
+    EXPECT_TRUE(!strip || !strip->isVisible());
+    program.frmMain.cmdPlay.visible = true;
+    online.afterEvent();
+    strip = field.findChild<QLabel *>(QStringLiteral("onlineNews"));
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->text(), QStringLiteral("World rank 37 in Granny Mode"));
+    EXPECT_EQ(strip->geometry().bottom(), field.height() - 1);
+    EXPECT_EQ(strip->width(), field.width());
+    EXPECT_GE(strip->height(), strip->fontMetrics().height());
+    EXPECT_NE(strip->palette().color(QPalette::Window), strip->palette().color(QPalette::WindowText)) << "readable";
+    EXPECT_NE(strip->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(field.size(), QSize(640, 540)) << "the window keeps its size";
+}
+
 TEST_F(OnlineHallTest, ANameIsCheckedWithTheServer)
 {
     const struct {
@@ -175,7 +207,8 @@ TEST_F(OnlineHallTest, ANameIsCheckedWithTheServer)
 int main(int argc, char **argv)
 {
     qputenv("SKERROW_HALL_RETRY_MS", "40");
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
