@@ -10,8 +10,9 @@ and a real skerrow-hall on SQLite on loopback, started here. One case per run:
               answering 500, then one answering garbage, leave it there as it was, the game
               running and sending it again after its back-off; the real server back and the
               game started again: it is sent and verified
-  taken_name  a name another install owns: the dialog says so (read over AT-SPI, as a
-              screen reader reads it) and stays open; another name is kept
+  taken_name  an address against the rule, a server that cannot be reached and a name
+              another install owns: the dialog says each (read over AT-SPI, as a screen
+              reader reads it) and stays open, keeping nothing; another name is kept
   offline     taking part off (the default, then an address chosen with the box unticked):
               starting, the dialogs (the world table too while no server is chosen) and a
               round open no network connection at all: a
@@ -348,13 +349,28 @@ def case_taken_name(build_bin, hall_bin, root):
                       ("text", "Your name online"), ("push button", "OK"), ("push button", "Cancel")):
             assert field in fields, (field, fields)
 
-        fill_online_dialog(game, f"http://127.0.0.1:{hall.port}", "BOB", send=True)
+        # Nothing listens here: the name cannot be asked about.
+        with socket.socket() as closed:
+            closed.bind(("127.0.0.1", 0))
+            nobody = closed.getsockname()[1]
         problem = find(dialog, "label", "Problem")
-        said = bus.wait("the dialog to say the name is taken",
-                        lambda: problem.get_description() == TAKEN and problem.get_description())
-        print(f"taken name test: the dialog says {said!r}")
-        assert game.find_dialog(ONLINE) == dialog_window, "the dialog stays open"
-        assert player.online().get("send") != "true", "nothing is kept yet"
+        game.keys("alt+s")  # Send my rounds, by its key
+        for address, name, says in (
+                # Plain HTTP to another machine: the rule, before any server is asked.
+                ("http://192.0.2.1:8480", "BOB", "The address must begin with https://"),
+                (f"http://127.0.0.1:{nobody}", "BOB", "The server cannot be reached"),
+                (f"http://127.0.0.1:{hall.port}", "BOB", TAKEN)):
+            game.keys("alt+a", "ctrl+a", "BackSpace")
+            game.desktop.type(address)
+            game.keys("alt+n", "ctrl+a", "BackSpace")
+            game.desktop.type(name)
+            game.keys("Return")
+            said = bus.wait(f"the dialog to say {says!r}",
+                            lambda: (problem.get_description() or "").startswith(says)
+                            and problem.get_description())
+            print(f"taken name test: {address} and {name!r}: the dialog says {said!r}")
+            assert game.find_dialog(ONLINE) == dialog_window, "the dialog stays open"
+            assert player.online().get("send") != "true", "nothing is kept yet"
 
         # The name field has the focus again, its text chosen: type over it.
         game.desktop.type("Cleo")
