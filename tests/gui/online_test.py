@@ -4,8 +4,9 @@ and a real skerrow-hall on SQLite on loopback, started here. One case per run:
 
   round       opted in through Options › Online Hall of Fame... with a name, a round played
               to GAME OVER is verified on the server with the score the game's own table
-              holds; Game › World Hall of Fame... lists it with its rank, and watching it
-              plays it to that score (read over AT-SPI)
+              holds, and the window says its world rank with no box in the way; Game ›
+              World Hall of Fame... lists it with its rank, and watching it plays it to that
+              score (read over AT-SPI)
   outbox      the server stopped during a round: the round waits in the outbox; a server
               answering 500, then one answering garbage, leave it there as it was, the game
               running and sending it again after its back-off; the real server back and the
@@ -231,6 +232,12 @@ def case_round(build_bin, hall_bin, root):
         score = player.best_score()
         print(f"round test: the game's table holds {score}; the server verified {best}")
         assert best["score"] == score and best["rank"] == 1, (best, score)
+        from screen_reader_test import find
+        news = bus.wait("the verdict on the window", lambda: find(app, "label", "World rank 1"), timeout=30)
+        windows = game.desktop._xdotool("search", "--all", "--onlyvisible", "--pid",
+                                        str(game.process.pid)).split()
+        print(f"round test: the window says {news.get_name()!r}; the game's windows: {len(windows)}")
+        assert windows == [str(game.window)], "no box stops play to say it"
 
         # The world table lists the round with its rank, and its row plays it again.
         dialog = WorldDialog(bus, app, game)
