@@ -299,7 +299,9 @@ void HallClient::abortAll()
         if (!reply)
             continue;
         reply->setProperty("skerrowAborted", true);
-        reply->abort();
+        // One that has failed already is finishing anyway: its answer is ignored.
+        if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
+            reply->abort();
     }
 }
 

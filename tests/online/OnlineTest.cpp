@@ -117,6 +117,18 @@ TEST_F(OnlineTest, SettingsAreKeptForTheOwnerAloneAndReadBackAsSaved)
     EXPECT_FALSE(junk.send) << "no sending without a token";
 }
 
+TEST_F(OnlineTest, ASettingsFileThatCannotBeWrittenIsSaidSo)
+{
+    // A file where the folder should be (root ignores a folder's permissions).
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    OnlineSettings blocked(dir.filePath(QStringLiteral("blocker/Skerrow/online.conf")));
+    EXPECT_FALSE(blocked.save(config));
+    EXPECT_FALSE(blocked.setSentRounds({QStringLiteral("x 1")}));
+    EXPECT_EQ(blocked.load(), OnlineConfig());
+}
+
 TEST(OnlineSettingsTest, AddressesNeedHttpsExceptOnThisComputer)
 {
     const struct {
@@ -256,6 +268,27 @@ TEST_F(OnlineTest, AnAcceptedRoundLeavesTheOutboxAndItsVerdictIsReported)
         }
         EXPECT_FALSE(request.path.contains(config.token.toLatin1()));
     }
+}
+
+TEST_F(OnlineTest, TheOutboxRestsWhileARoundIsUnderWay)
+{
+    GoodServer server;
+    hall->handler = std::ref(server);
+    makeLink();
+    QSignalSpy verified(link.get(), &HallLink::roundVerified);
+    link->configure(config);
+    ASSERT_TRUE(waitFor([&] { return link->readyTicket().has_value(); }));
+    ASSERT_TRUE(link->post(kReplay));
+    // F2 at once: the next round starts before the outbox is sent.
+    link->setRoundUnderWay(true);
+    link->ticketTaken();
+    QTest::qWait(400);
+    EXPECT_EQ(hall->count("POST", "/api/v1/rounds"), 0);
+    EXPECT_EQ(link->waiting().size(), 1);
+    EXPECT_EQ(server.tickets, 2) << "tickets touch no disk: they are fetched meanwhile";
+    link->setRoundUnderWay(false);
+    ASSERT_TRUE(waitFor([&] { return verified.size() == 1; }));
+    EXPECT_TRUE(link->waiting().isEmpty());
 }
 
 TEST_F(OnlineTest, RoundsWaitWhileTheServerIsDownAndAreSentWhenItIsBack)
