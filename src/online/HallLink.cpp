@@ -193,11 +193,12 @@ bool HallLink::post(const QByteArray &replay)
                      qPrintable(QDir::toNativeSeparators(outbox_)));
         return false;
     }
-    // Named by the time it was written, so that the names sort oldest first.
+    // Named by the time it was written, so that the names sort oldest first; a number of
+    // fixed width after it for rounds of the same millisecond.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString path = QDir(outbox_).filePath(QStringLiteral("round-%1.sim").arg(stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(outbox_).filePath(QStringLiteral("round-%1-%2.sim").arg(stamp).arg(n));
+    QString path;
+    for (int n = 1; path.isEmpty() || QFileInfo::exists(path); ++n)
+        path = QDir(outbox_).filePath(QStringLiteral("round-%1-%2.sim").arg(stamp).arg(n, 3, 10, QLatin1Char('0')));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(replay) != replay.size() || !file.commit()) {
         std::fprintf(stderr, "skerrow: the round could not be put in the outbox %s: %s\n",
