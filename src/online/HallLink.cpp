@@ -297,6 +297,8 @@ void HallLink::refuse(const QString &path, const HallError &error)
         if (reason.open(QIODevice::WriteOnly) && reason.write(text) == text.size())
             reason.commit();
     }
+    std::fprintf(stderr, "skerrow: the world Hall of Fame refused a round (%s), kept in %s: %s\n",
+                 qPrintable(error.code), qPrintable(QDir::toNativeSeparators(refused.path())), qPrintable(error.message));
     emit roundRefused(error.message);
 }
 
