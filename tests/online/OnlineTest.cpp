@@ -196,6 +196,39 @@ TEST_F(OnlineTest, AnswersThatAreNotTheApisAreErrorsToRetryNeverACrash)
     EXPECT_EQ(hall->count("GET", "/elsewhere"), 0) << "redirects are not followed";
 }
 
+TEST_F(OnlineTest, VerdictsAreReadAsTheApiWritesThemAndNothingElse)
+{
+    struct Case {
+        const char *body;
+        std::optional<RoundVerdict::Status> status;  // none: an error
+        QString reason;
+    };
+    const Case cases[] = {
+        {R"({"status": "queued"})", RoundVerdict::Status::Queued, {}},
+        {R"({"status": "verified", "board": "granny", "rank": 37, "score": 120})", RoundVerdict::Status::Verified, {}},
+        {R"({"status": "verified", "board": "granny", "rank": null, "score": 120})", RoundVerdict::Status::Verified, {}},
+        {R"({"status": "rejected", "reason": {"code": "score_mismatch", "message": "It claims\n130."}})", RoundVerdict::Status::Rejected, QStringLiteral("It claims 130.")},
+        {R"({"status": "rejected", "reason": "cheat"})", RoundVerdict::Status::Rejected, QStringLiteral("rejected")},
+        {R"({"status": "verified", "board": "moon", "rank": 1})", std::nullopt, {}},
+        {R"({"status": "done"})", std::nullopt, {}},
+        {R"({"status": 3})", std::nullopt, {}},
+        {R"("verified")", std::nullopt, {}},
+    };
+    HallClient client(network);
+    client.setServer(*HallClient::serverUrl(hall->address()));
+    for (const Case &c : cases) {
+        hall->handler = [&](const FakeHall::Request &) { return FakeHall::json(200, c.body); };
+        std::optional<HallResult<RoundVerdict>> result;
+        client.askVerdict(1, [&](HallResult<RoundVerdict> answer) { result = answer; });
+        ASSERT_TRUE(waitFor([&] { return result.has_value(); })) << c.body;
+        ASSERT_EQ(result->ok(), c.status.has_value()) << c.body;
+        if (!c.status)
+            continue;
+        EXPECT_EQ(int(result->value->status), int(*c.status)) << c.body;
+        EXPECT_EQ(result->value->reason, c.reason) << c.body;
+    }
+}
+
 TEST_F(OnlineTest, TheServersSentenceIsPlainTextAndTheRetryAfterIsHeard)
 {
     HallClient client(network);
