@@ -256,10 +256,12 @@ void HallLink::sent(const QString &path, const HallResult<qint64> &answer)
     sending_ = false;
     if (answer.ok()) {
         sendFailures_ = 0;
-        QFile::remove(path);
+        // The id kept first: a crash in between sends the round again, which the server
+        // answers with ticket_used, and the file goes then.
         QStringList rounds = settings_.sentRounds();
         rounds << QStringLiteral("%1 %2").arg(config_.server).arg(*answer.value);
         settings_.setSentRounds(rounds);
+        QFile::remove(path);
         emit roundSent(*answer.value);
         if (!polling_ && pollTurn_.isEmpty()) {
             pollFailures_ = 0;
