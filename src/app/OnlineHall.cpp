@@ -135,6 +135,7 @@ void OnlineHall::afterEvent()
         }
     }
     link_.refreshIfStale();
+    link_.setRoundUnderWay(roundUnderWay());
     updateStrip();
 }
 

@@ -42,11 +42,14 @@ public:
 
     OnlineConfig config() const { return config_; }
     // Saves CONFIG and acts on it at once: sending on starts the ticket and the outbox,
-    // off stops every request and timer. Creates the token when sending is first turned on.
-    // False, and nothing changes, when the file could not be written.
+    // off stops every request and timer. Creates the token when sending is first turned on
+    // (an empty token in CONFIG keeps the one there is). Nothing is sent without a usable
+    // address and a name. False, and nothing changes, when the file could not be written.
     bool apply(const OnlineConfig &config);
     // Asks SERVER whether NAME can be this install's (claims it when free). Makes the token
-    // first if there is none yet (saved with the settings).
+    // first if there is none yet (saved with the settings). DONE runs once, from the event
+    // loop or at once for a name or address refused here; a new check, or sending turned
+    // off, drops the one under way, whose DONE then never runs.
     void checkName(const QString &server, const QString &name, std::function<void(NameAnswer)> done);
     QNetworkAccessManager &network() { return network_; }
     HallLink &link() { return link_; }

@@ -264,8 +264,9 @@ void HallClient::askVerdict(qint64 id, std::function<void(HallResult<RoundVerdic
                   const QString code = reason.value(QLatin1String("code")).toString();
                   verdict.reasonCode = plainCode(code) ? code : QString();
                   verdict.reason = plainSentence(reason.value(QLatin1String("message")).toString());
+                  // The server's own words in the end, never an empty reason.
                   if (verdict.reason.isEmpty())
-                      verdict.reason = verdict.reasonCode;
+                      verdict.reason = verdict.reasonCode.isEmpty() ? QStringLiteral("rejected") : verdict.reasonCode;
               } else {
                   return done({std::nullopt, notTheApi(status)});
               }
@@ -299,7 +300,9 @@ void HallClient::abortAll()
         if (!reply)
             continue;
         reply->setProperty("skerrowAborted", true);
-        reply->abort();
+        // One that has failed already is finishing anyway: its answer is ignored.
+        if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
+            reply->abort();
     }
 }
 

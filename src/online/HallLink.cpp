@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <utility>
 
 namespace skerrow {
 
@@ -104,6 +105,7 @@ void HallLink::stopAll()
     for (QTimer *timer : {&ticketTimer_, &sendTimer_, &pollTimer_})
         timer->stop();
     fetching_ = sending_ = polling_ = false;
+    afterRound_.clear();
     ticketFailures_ = sendFailures_ = pollFailures_ = 0;
     pollTurn_.clear();
     skipped_.clear();
@@ -112,6 +114,30 @@ void HallLink::stopAll()
         ticket_.reset();
         emit ticketChanged();
     }
+}
+
+void HallLink::setRoundUnderWay(bool underWay)
+{
+    if (underWay == roundUnderWay_)
+        return;
+    roundUnderWay_ = underWay;
+    if (underWay)
+        return;
+    const std::vector<std::function<void()>> waiting = std::exchange(afterRound_, {});
+    for (const std::function<void()> &work : waiting)
+        work();
+    if (active_) {
+        sendNext();
+        pollNext();
+    }
+}
+
+void HallLink::whenNoRound(std::function<void()> work)
+{
+    if (roundUnderWay_)
+        afterRound_.push_back(std::move(work));
+    else
+        work();
 }
 
 // ---- the ticket kept ready
@@ -167,11 +193,12 @@ bool HallLink::post(const QByteArray &replay)
                      qPrintable(QDir::toNativeSeparators(outbox_)));
         return false;
     }
-    // Named by the time it was written, so that the names sort oldest first.
+    // Named by the time it was written, so that the names sort oldest first; a number of
+    // fixed width after it for rounds of the same millisecond.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString path = QDir(outbox_).filePath(QStringLiteral("round-%1.sim").arg(stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(outbox_).filePath(QStringLiteral("round-%1-%2.sim").arg(stamp).arg(n));
+    QString path;
+    for (int n = 1; path.isEmpty() || QFileInfo::exists(path); ++n)
+        path = QDir(outbox_).filePath(QStringLiteral("round-%1-%2.sim").arg(stamp).arg(n, 3, 10, QLatin1Char('0')));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(replay) != replay.size() || !file.commit()) {
         std::fprintf(stderr, "skerrow: the round could not be put in the outbox %s: %s\n",
@@ -197,7 +224,7 @@ QStringList HallLink::waiting() const
 
 void HallLink::sendNext()
 {
-    if (!active_ || sending_)
+    if (!active_ || sending_ || roundUnderWay_)
         return;
     sendTimer_.stop();
     QString path;
@@ -220,34 +247,41 @@ void HallLink::sendNext()
     file.close();
     sending_ = true;
     client_.sendRound(replay, [this, path](HallResult<qint64> answer) {
-        sending_ = false;
-        if (answer.ok()) {
-            sendFailures_ = 0;
-            QFile::remove(path);
-            QStringList sent = settings_.sentRounds();
-            sent << QStringLiteral("%1 %2").arg(config_.server).arg(*answer.value);
-            settings_.setSentRounds(sent);
-            emit roundSent(*answer.value);
-            if (!polling_ && pollTurn_.isEmpty()) {
-                pollFailures_ = 0;
-                pollTimer_.start(firstRetryMs());
-            }
-            return sendNext();
-        }
-        if (answer.error.code == QLatin1String("ticket_used")) {
-            // Only this game sends its rounds: an earlier sending got through, its answer
-            // lost on the way.
-            sendFailures_ = 0;
-            QFile::remove(path);
-            return sendNext();
-        }
-        if (answer.error.kind == HallError::Kind::Refused) {
-            sendFailures_ = 0;
-            refuse(path, answer.error);
-            return sendNext();
-        }
-        sendTimer_.start(retryDelay(++sendFailures_, &answer.error));
+        whenNoRound([this, path, answer] { sent(path, answer); });
     });
+}
+
+void HallLink::sent(const QString &path, const HallResult<qint64> &answer)
+{
+    sending_ = false;
+    if (answer.ok()) {
+        sendFailures_ = 0;
+        // The id kept first: a crash in between sends the round again, which the server
+        // answers with ticket_used, and the file goes then.
+        QStringList rounds = settings_.sentRounds();
+        rounds << QStringLiteral("%1 %2").arg(config_.server).arg(*answer.value);
+        settings_.setSentRounds(rounds);
+        QFile::remove(path);
+        emit roundSent(*answer.value);
+        if (!polling_ && pollTurn_.isEmpty()) {
+            pollFailures_ = 0;
+            pollTimer_.start(firstRetryMs());
+        }
+        return sendNext();
+    }
+    if (answer.error.code == QLatin1String("ticket_used")) {
+        // Only this game sends its rounds: an earlier sending got through, its answer
+        // lost on the way.
+        sendFailures_ = 0;
+        QFile::remove(path);
+        return sendNext();
+    }
+    if (answer.error.kind == HallError::Kind::Refused) {
+        sendFailures_ = 0;
+        refuse(path, answer.error);
+        return sendNext();
+    }
+    sendTimer_.start(retryDelay(++sendFailures_, &answer.error));
 }
 
 void HallLink::refuse(const QString &path, const HallError &error)
@@ -265,6 +299,8 @@ void HallLink::refuse(const QString &path, const HallError &error)
         if (reason.open(QIODevice::WriteOnly) && reason.write(text) == text.size())
             reason.commit();
     }
+    std::fprintf(stderr, "skerrow: the world Hall of Fame refused a round (%s), kept in %s: %s\n",
+                 qPrintable(error.code), qPrintable(QDir::toNativeSeparators(refused.path())), qPrintable(error.message));
     emit roundRefused(error.message);
 }
 
@@ -277,7 +313,7 @@ bool HallLink::serverMatches(const QString &entry) const
 
 void HallLink::pollNext()
 {
-    if (!active_ || polling_)
+    if (!active_ || polling_ || roundUnderWay_)
         return;
     pollTimer_.stop();
     if (pollTurn_.isEmpty()) {
@@ -313,28 +349,34 @@ void HallLink::pollNext()
         return next();
     }
     polling_ = true;
-    client_.askVerdict(id, [this, forget, next](HallResult<RoundVerdict> answer) {
-        polling_ = false;
-        if (!answer.ok()) {
-            if (answer.error.code == QLatin1String("round_not_found")) {
-                forget();
-                return next();
-            }
-            // The server is away: the turn waits for it.
-            pollTurn_.clear();
-            pollTimer_.start(retryDelay(++pollFailures_, &answer.error));
-            return;
-        }
-        const RoundVerdict &verdict = *answer.value;
-        if (verdict.status == RoundVerdict::Status::Verified) {
-            forget();
-            emit roundVerified(verdict.rank, verdict.board, verdict.score);
-        } else if (verdict.status == RoundVerdict::Status::Rejected) {
-            forget();
-            emit roundRefused(verdict.reason);
-        }
-        next();
+    client_.askVerdict(id, [this, forget, next](HallResult<RoundVerdict> result) {
+        whenNoRound([this, forget, next, result] { judged(result, forget, next); });
     });
+}
+
+void HallLink::judged(const HallResult<RoundVerdict> &answer, const std::function<void()> &forget,
+                      const std::function<void()> &next)
+{
+    polling_ = false;
+    if (!answer.ok()) {
+        if (answer.error.code == QLatin1String("round_not_found")) {
+            forget();
+            return next();
+        }
+        // The server is away: the turn waits for it.
+        pollTurn_.clear();
+        pollTimer_.start(retryDelay(++pollFailures_, &answer.error));
+        return;
+    }
+    const RoundVerdict &verdict = *answer.value;
+    if (verdict.status == RoundVerdict::Status::Verified) {
+        forget();
+        emit roundVerified(verdict.rank, verdict.board, verdict.score);
+    } else if (verdict.status == RoundVerdict::Status::Rejected) {
+        forget();
+        emit roundRefused(verdict.reason);
+    }
+    next();
 }
 
 } // namespace skerrow

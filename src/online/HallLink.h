@@ -8,7 +8,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace skerrow {
 
@@ -53,6 +55,11 @@ public:
     // sent. False when sending is off or the file could not be written.
     bool post(const QByteArray &replay);
 
+    // While a round is under way the outbox rests: nothing is sent, asked after or written
+    // to disk (answers that need a file changed wait for the round's end). Tickets are still
+    // fetched: that touches no disk.
+    void setRoundUnderWay(bool underWay);
+
     // The files waiting in the outbox, oldest first.
     QStringList waiting() const;
     // The delay before the FAILURES-th retry in a row: doubling from the first, at most
@@ -74,16 +81,23 @@ signals:
 private:
     void fetchTicket();
     void sendNext();
+    void sent(const QString &path, const HallResult<qint64> &answer);
     void pollNext();
+    void judged(const HallResult<RoundVerdict> &answer, const std::function<void()> &forget,
+                const std::function<void()> &next);
     void refuse(const QString &path, const HallError &error);
     void stopAll();
     void start();
+    // Runs WORK now, or at the round's end while one is under way.
+    void whenNoRound(std::function<void()> work);
     bool serverMatches(const QString &entry) const;
 
     // The rounds sent to this server and not judged yet, still to be asked in this turn.
     QStringList pollTurn_;
     QSet<QString> skipped_;  // outbox files that could be neither read nor moved aside
     QDateTime replaceAt_;
+    bool roundUnderWay_ = false;
+    std::vector<std::function<void()>> afterRound_;
 
     OnlineSettings &settings_;
     HallClient client_;

@@ -33,6 +33,17 @@ bool plainToken(const QString &token)
     return true;
 }
 
+// The file exists, the owner's alone, before the first key is written to it: never for a
+// moment readable by others.
+void makeOwnersFile(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace
 
 OnlineSettings::OnlineSettings(QString path) : path_(std::move(path)) {}
@@ -73,6 +84,7 @@ OnlineConfig OnlineSettings::load() const
 
 bool OnlineSettings::save(const OnlineConfig &config)
 {
+    makeOwnersFile(path_);
     QSettings file(path_, QSettings::IniFormat);
     file.beginGroup(kGroup);
     file.setValue(QStringLiteral("server"), config.server);
@@ -99,6 +111,7 @@ QStringList OnlineSettings::sentRounds() const
 
 bool OnlineSettings::setSentRounds(const QStringList &rounds)
 {
+    makeOwnersFile(path_);
     QSettings file(path_, QSettings::IniFormat);
     if (rounds.isEmpty())
         file.remove(kSentGroup);

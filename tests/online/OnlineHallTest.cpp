@@ -120,6 +120,14 @@ TEST_F(OnlineHallTest, TheReadyTicketIsTheNextRoundsAndIsReplacedOnceTaken)
     EXPECT_TRUE(online.apply(off));
     EXPECT_FALSE(program.nextRoundTicket());
     EXPECT_EQ(online.config().token.size(), 43) << "the token stays with the install";
+
+    // Nothing of taking part is in the game's settings store, which every replay copies.
+    for (const auto &[section, key] : fake.store.keys()) {
+        QString value;
+        fake.store.get(section, key, value);
+        EXPECT_FALSE(value.contains(online.config().token)) << qPrintable(section + u'/' + key);
+        EXPECT_NE(section, QStringLiteral("Online"));
+    }
 }
 
 TEST_F(OnlineHallTest, KeptRoundsOnATicketWithPointsGoToTheOutboxAndTheirRankIsNews)

@@ -117,6 +117,18 @@ TEST_F(OnlineTest, SettingsAreKeptForTheOwnerAloneAndReadBackAsSaved)
     EXPECT_FALSE(junk.send) << "no sending without a token";
 }
 
+TEST_F(OnlineTest, ASettingsFileThatCannotBeWrittenIsSaidSo)
+{
+    // A file where the folder should be (root ignores a folder's permissions).
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    OnlineSettings blocked(dir.filePath(QStringLiteral("blocker/Skerrow/online.conf")));
+    EXPECT_FALSE(blocked.save(config));
+    EXPECT_FALSE(blocked.setSentRounds({QStringLiteral("x 1")}));
+    EXPECT_EQ(blocked.load(), OnlineConfig());
+}
+
 TEST(OnlineSettingsTest, AddressesNeedHttpsExceptOnThisComputer)
 {
     const struct {
@@ -182,6 +194,39 @@ TEST_F(OnlineTest, AnswersThatAreNotTheApisAreErrorsToRetryNeverACrash)
         EXPECT_TRUE(result->error.temporary()) << c.what;
     }
     EXPECT_EQ(hall->count("GET", "/elsewhere"), 0) << "redirects are not followed";
+}
+
+TEST_F(OnlineTest, VerdictsAreReadAsTheApiWritesThemAndNothingElse)
+{
+    struct Case {
+        const char *body;
+        std::optional<RoundVerdict::Status> status;  // none: an error
+        QString reason;
+    };
+    const Case cases[] = {
+        {R"({"status": "queued"})", RoundVerdict::Status::Queued, {}},
+        {R"({"status": "verified", "board": "granny", "rank": 37, "score": 120})", RoundVerdict::Status::Verified, {}},
+        {R"({"status": "verified", "board": "granny", "rank": null, "score": 120})", RoundVerdict::Status::Verified, {}},
+        {R"({"status": "rejected", "reason": {"code": "score_mismatch", "message": "It claims\n130."}})", RoundVerdict::Status::Rejected, QStringLiteral("It claims 130.")},
+        {R"({"status": "rejected", "reason": "cheat"})", RoundVerdict::Status::Rejected, QStringLiteral("rejected")},
+        {R"({"status": "verified", "board": "moon", "rank": 1})", std::nullopt, {}},
+        {R"({"status": "done"})", std::nullopt, {}},
+        {R"({"status": 3})", std::nullopt, {}},
+        {R"("verified")", std::nullopt, {}},
+    };
+    HallClient client(network);
+    client.setServer(*HallClient::serverUrl(hall->address()));
+    for (const Case &c : cases) {
+        hall->handler = [&](const FakeHall::Request &) { return FakeHall::json(200, c.body); };
+        std::optional<HallResult<RoundVerdict>> result;
+        client.askVerdict(1, [&](HallResult<RoundVerdict> answer) { result = answer; });
+        ASSERT_TRUE(waitFor([&] { return result.has_value(); })) << c.body;
+        ASSERT_EQ(result->ok(), c.status.has_value()) << c.body;
+        if (!c.status)
+            continue;
+        EXPECT_EQ(int(result->value->status), int(*c.status)) << c.body;
+        EXPECT_EQ(result->value->reason, c.reason) << c.body;
+    }
 }
 
 TEST_F(OnlineTest, TheServersSentenceIsPlainTextAndTheRetryAfterIsHeard)
@@ -256,6 +301,27 @@ TEST_F(OnlineTest, AnAcceptedRoundLeavesTheOutboxAndItsVerdictIsReported)
         }
         EXPECT_FALSE(request.path.contains(config.token.toLatin1()));
     }
+}
+
+TEST_F(OnlineTest, TheOutboxRestsWhileARoundIsUnderWay)
+{
+    GoodServer server;
+    hall->handler = std::ref(server);
+    makeLink();
+    QSignalSpy verified(link.get(), &HallLink::roundVerified);
+    link->configure(config);
+    ASSERT_TRUE(waitFor([&] { return link->readyTicket().has_value(); }));
+    ASSERT_TRUE(link->post(kReplay));
+    // F2 at once: the next round starts before the outbox is sent.
+    link->setRoundUnderWay(true);
+    link->ticketTaken();
+    QTest::qWait(400);
+    EXPECT_EQ(hall->count("POST", "/api/v1/rounds"), 0);
+    EXPECT_EQ(link->waiting().size(), 1);
+    EXPECT_EQ(server.tickets, 2) << "tickets touch no disk: they are fetched meanwhile";
+    link->setRoundUnderWay(false);
+    ASSERT_TRUE(waitFor([&] { return verified.size() == 1; }));
+    EXPECT_TRUE(link->waiting().isEmpty());
 }
 
 TEST_F(OnlineTest, RoundsWaitWhileTheServerIsDownAndAreSentWhenItIsBack)
