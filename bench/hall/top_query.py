@@ -3,8 +3,10 @@
 cluster (initdb as an unprivileged user, a unix socket only), the server's own schema (its
 migrations, run by skerrow-hall itself), the tables filled with generate_series, then
 EXPLAIN (ANALYZE, BUFFERS) of the very query the server runs and pgbench's latency for it,
-for the first page and for a page 10,000 places down. Prints figures; asserts nothing but
-that the plan reads the ranking index.
+for the first page and for a page 10,000 places down. Then a player's standing
+(GET players/{name}: the player, their best round, its rank) for the first, the middle and
+the last player of the board. Prints figures; asserts nothing but that the top list's plan
+reads the ranking index and that each standing's rank is its player's place in the list.
 
 Usage: top_query.py SKERROW_HALL [ROUNDS...]     (default: 1000 1000000)"""
 
@@ -20,6 +22,18 @@ PG = "/usr/lib/postgresql/15/bin"
 TOP = ("SELECT b.round_id, p.name, b.score, r.level, r.start_level, b.submitted_ms, r.played_ms"
        " FROM best_rounds b JOIN players p ON p.id = b.player_id JOIN rounds r ON r.id = b.round_id"
        " WHERE b.board = 'normal' ORDER BY b.score DESC, b.submitted_ms, b.round_id LIMIT 10 OFFSET {offset}")
+
+# GET players/{name} on one board, as the store runs it: the player by the name's unique
+# key, their best round by the primary key, then the rank counted in top's order.
+STANDING = [
+    "SELECT id, name FROM players WHERE name_key = '{key}'",
+    "SELECT b.round_id, b.score, r.level, r.start_level, b.submitted_ms, r.played_ms"
+    " FROM best_rounds b JOIN rounds r ON r.id = b.round_id WHERE b.board = 'normal' AND b.player_id = {player}",
+    "SELECT (SELECT COUNT(*) FROM best_rounds WHERE board = 'normal' AND score > {score})"
+    " + (SELECT COUNT(*) FROM best_rounds WHERE board = 'normal' AND score = {score} AND submitted_ms < {submitted})"
+    " + (SELECT COUNT(*) FROM best_rounds WHERE board = 'normal' AND score = {score} AND submitted_ms = {submitted}"
+    " AND round_id < {round})",
+]
 
 FILL = """
 TRUNCATE best_rounds, rounds, players RESTART IDENTITY CASCADE;
@@ -96,6 +110,29 @@ def main(binary, sizes):
                 bench = sh(f"{PG}/pgbench", "-n", "-M", "prepared", "-c", "1", "-T", "5", "-f", script).stdout
                 latency = [l for l in bench.splitlines() if l.startswith(("latency average", "tps"))]
                 print(f"-- pgbench, prepared as the server prepares it, one client, 5 s, offset {offset}: " + "; ".join(latency))
+            for place in sorted({0, int(best) // 2, int(best) - 1}):
+                row = sh(f"{PG}/psql", "-At", "-F", " ", "-c",
+                         "SELECT p.name_key, b.player_id, b.score, b.submitted_ms, b.round_id FROM best_rounds b"
+                         " JOIN players p ON p.id = b.player_id WHERE b.board = 'normal'"
+                         f" ORDER BY b.score DESC, b.submitted_ms, b.round_id LIMIT 1 OFFSET {place}").stdout.split()
+                values = dict(key=" ".join(row[:-4]), player=row[-4], score=row[-3], submitted=row[-2], round=row[-1])
+                queries = [q.format(**values) for q in STANDING]
+                plan = sh(f"{PG}/psql", "-At", "-c", "EXPLAIN (ANALYZE, BUFFERS) " + queries[2]).stdout
+                rank = sh(f"{PG}/psql", "-At", "-c", queries[2]).stdout.strip()
+                execution = [l for l in plan.splitlines() if l.startswith("Execution Time")]
+                scans = sorted({l.strip().split("  (")[0].split(" on ")[0] for l in plan.splitlines()
+                                if "Scan" in l and "->" in l})
+                print(f"-- standing of the player at place {place + 1:,}: rank {int(rank) + 1:,}; "
+                      f"the rank's count: {'; '.join(execution)}; {', '.join(scans)}")
+                if int(rank) != place:
+                    raise SystemExit(f"the rank counted ({int(rank) + 1}) is not the place in top ({place + 1})")
+                script = os.path.join(work, "standing.sql")
+                with open(script, "w") as f:
+                    f.write(";\n".join(queries) + ";\n")
+                os.chmod(script, 0o644)
+                bench = sh(f"{PG}/pgbench", "-n", "-M", "prepared", "-c", "1", "-T", "5", "-f", script).stdout
+                latency = [l for l in bench.splitlines() if l.startswith("latency average")]
+                print(f"-- pgbench, the standing's three queries, one client, 5 s: " + "; ".join(latency))
     finally:
         sh(f"{PG}/pg_ctl", "-D", data, "-m", "fast", "-w", "stop")
         shutil.rmtree(work, ignore_errors=True)

@@ -38,10 +38,9 @@ enum Column { RankColumn, NameColumn, ScoreColumn, LevelColumn, DateColumn, kCol
 
 // A name longer than this is no name the server gives out: the rest is not shown.
 constexpr int kMaxShownName = 64;
-// Rows of the top, and one more for the player's own best below them.
+// The rows of the top; the table has room for one more below them, the player's own best.
 constexpr int kTopRows = 10;
 
-const char *const kReplyBoard = "skerrowBoard";
 const char *const kTooLarge = "skerrowTooLarge";
 
 QString boardName(WorldHallDialog::Board board)
@@ -312,10 +311,10 @@ WorldHallDialog::Answer WorldHallDialog::answerOf(QNetworkReply *reply, qint64 l
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // No whole answer (refused, timed out, cut off, no such host, a certificate not
     // trusted, a proxy in the way), or the server or a proxy before it saying it cannot
-    // answer now. An HTTP error's own status is read by the caller.
+    // answer now or to this many requests. An HTTP error's own status is read by the caller.
     const bool connectionFailed = reply->error() != QNetworkReply::NoError
         && reply->error() < QNetworkReply::ContentAccessDenied;
-    if (connectionFailed || !status.isValid() || status.toInt() >= 500)
+    if (connectionFailed || !status.isValid() || status.toInt() >= 500 || status.toInt() == 429)
         return Answer::Unreachable;
     return Answer::Ok;
 }

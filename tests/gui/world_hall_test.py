@@ -4,7 +4,8 @@ servers, driven with real key presses and read as a screen reader reads it (AT-S
 
 - no server chosen: the dialog says so and the game holds no network socket;
 - rounds in the server's table: the dialog lists the top 10 as the API gives them, with the
-  player's own best (rank 11) below them, and switches boards with the keyboard;
+  player's own best (rank 11) below them, switches boards with the keyboard, and opens on
+  Granny Mode's board while that option is on;
 - Watch downloads the chosen row's replay into the cache and plays it to the round's score;
 - a server from before the players' address (404): the player shows only from the top; an
   answer that is not a table and a tampered replay are refused, and the game plays on;
@@ -307,6 +308,17 @@ def watch_to_the_end(bus, app, game, row):
     wait_for("the game back in front", game.is_active)
 
 
+def starts_on_granny(bus, app, game):
+    """With Granny Mode on, the dialog opens on its board."""
+    game.keys("alt+o", "g")
+    dialog = WorldDialog(bus, app, game)
+    bus.wait("the Granny Mode board first", settled(lambda: dialog.board() == "Granny Mode" and len(dialog.rows()) == 1))
+    report("Granny Mode on: the dialog opens on the Granny Mode board")
+    dialog.close()
+    wait_for("the game back in front", game.is_active)
+    game.keys("alt+o", "g")
+
+
 def fake_server(bus, app, game, replay, score):
     """An older server (no players' address) below a path of its own, names no server gives
     out, nonsense for Granny Mode, a replay too large, a tampered replay."""
@@ -413,6 +425,7 @@ def in_session(build_bin, hall_bin, fixture):
             write_online(game.config_home, f"http://127.0.0.1:{hall.port}", player)
             watched = real_table(bus, app, game, hall, verdicts, player)
             watch_to_the_end(bus, app, game, watched)
+            starts_on_granny(bus, app, game)
             _, _, replay = hall.request("GET", f"/api/v1/rounds/{watched['id']}/replay")
             fake_server(bus, app, game, replay, watched["score"])
             unreachable(bus, app, game, hall)

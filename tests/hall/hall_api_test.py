@@ -177,9 +177,10 @@ class HallApiTest(unittest.TestCase):
         token = "install-token-of-gus-0006"
         self.assertEqual(self.claim("Gus", token)[::2], (200, {"name": "Gus", "status": "yours"}))
         before = self.db.snapshot()
-        # Asking again, in other letters too, is a yes that changes nothing.
+        # Asking again, in other letters too, is a yes that changes nothing: the name stays
+        # as its owner first wrote it.
         for again in ("Gus", " GUS "):
-            self.assertEqual(self.claim(again, token)[::2], (200, {"name": again.strip(), "status": "yours"}))
+            self.assertEqual(self.claim(again, token)[::2], (200, {"name": "Gus", "status": "yours"}))
         self.assertEqual(self.db.snapshot(), before)
         # Another token cannot claim it, nor send under it; nor can Gus take a name a round
         # has claimed.

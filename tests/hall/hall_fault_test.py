@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """skerrow-hall under faults, on the backend named on the command line: killed while rounds
 arrive, a worker killed in the middle of a verification, and on PostgreSQL the database
-restarted under load and two servers behind one nginx with two worker processes sharing one
-database. Every round that got 202 must end verified, exactly once. Loopback only; every
+restarted under load (and under a name's claim and a player's look-up) and two servers
+behind one nginx with two worker processes sharing one database. Every round that got 202 must end verified, exactly once. Loopback only; every
 wait is bounded.
 
 usage: hall_fault_test.py SKERROW_HALL HALL_FIXTURE sqlite|postgresql"""
@@ -157,6 +157,26 @@ class HallFaultTest(unittest.TestCase):
         all_verified(hall, accepted)
         print(f"PostgreSQL restarted under load: {len(accepted)} rounds accepted, "
               f"{refused} answers 503 while it was down", file=sys.stderr)
+
+    @unittest.skipUnless(BACKEND == "postgresql", "PostgreSQL only")
+    def test_name_claims_and_standings_wait_out_a_database_restart(self):
+        hall = self.hall("names", ["--workers", "1"])
+        claim = ("POST", "/api/v1/names", b'{"name": "Ida"}', {"Authorization": "Bearer install-token-of-ida-1"})
+        self.assertEqual(hall.json(*claim)[0], 200)
+        self.db.pg.stop("fast")
+        try:
+            # Down: a claim and a look-up are told to come back, never that the name is
+            # free or unknown.
+            for request in (claim, ("GET", "/api/v1/players/Ida")):
+                with self.subTest(request[1]):
+                    status, headers, data = hall.json(*request)
+                    self.assertEqual((status, data["error"]["code"]), (503, "database_unavailable"), data)
+                    self.assertEqual(headers.get("Retry-After"), "5")
+        finally:
+            self.db.pg.start()
+        # Up again: the first request after the restart connects again and is answered.
+        self.assertEqual(hall.json(*claim)[::2], (200, {"name": "Ida", "status": "yours"}))
+        self.assertEqual(hall.json("GET", "/api/v1/players/ida")[::2], (200, {"name": "Ida", "normal": None, "granny": None}))
 
     @unittest.skipUnless(BACKEND == "postgresql", "PostgreSQL only")
     def test_two_servers_and_two_workers_behind_nginx_verify_each_round_once(self):

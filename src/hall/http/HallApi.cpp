@@ -357,9 +357,9 @@ HttpReply HallApi::postName(const HttpRequest &request)
         qWarning("a name could not be claimed: %s", qPrintable(store_.lastError()));
         return unavailable();
     }
-    if (*claim == NameClaim::Taken)
+    if (claim->taken)
         return nameTaken();
-    return json(200, {{QStringLiteral("name"), name.display}, {QStringLiteral("status"), QStringLiteral("yours")}});
+    return json(200, {{QStringLiteral("name"), claim->name}, {QStringLiteral("status"), QStringLiteral("yours")}});
 }
 
 HttpReply HallApi::getPlayer(const HttpRequest &request)

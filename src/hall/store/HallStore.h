@@ -58,7 +58,11 @@ struct NameRequest {
     qint64 nowMs = 0;
 };
 
-enum class NameClaim { Yours, Taken };
+struct NameClaim {
+    bool taken = false;
+    // The name as the boards show it: as its owner first wrote it.
+    QString name;
+};
 
 struct TopEntry {
     qint64 rank = 0;

@@ -266,16 +266,19 @@ bool SqlHallStore::migrate()
     return commit();
 }
 
-std::optional<qint64> SqlHallStore::ownName(const NameRequest &request)
+std::optional<qint64> SqlHallStore::ownName(const NameRequest &request, QString *shownAs)
 {
     const QString tokenHash = QString::fromLatin1(request.tokenHash.toHex());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QSqlQuery owner = prepare(QStringLiteral("SELECT id, token_hash FROM players WHERE name_key = :key"));
+        QSqlQuery owner = prepare(QStringLiteral("SELECT id, token_hash, name FROM players WHERE name_key = :key"));
         owner.bindValue(QStringLiteral(":key"), request.key);
         if (!exec(owner))
             return std::nullopt;
-        if (owner.next())
+        if (owner.next()) {
+            if (shownAs)
+                *shownAs = owner.value(2).toString();
             return owner.value(1).toString() == tokenHash ? owner.value(0).toLongLong() : 0;
+        }
         owner.finish();
         // Another server may claim the name between the question and the insert: the
         // unique key decides, and the question is asked again.
@@ -288,8 +291,11 @@ std::optional<qint64> SqlHallStore::ownName(const NameRequest &request)
         claim.bindValue(QStringLiteral(":now"), request.nowMs);
         if (!exec(claim))
             return std::nullopt;
-        if (claim.next())
+        if (claim.next()) {
+            if (shownAs)
+                *shownAs = request.name;
             return claim.value(0).toLongLong();
+        }
     }
     error_ = QStringLiteral("the name's owner changed twice while it was claimed");
     return std::nullopt;
@@ -452,14 +458,16 @@ std::optional<NameClaim> SqlHallStore::claimName(const NameRequest &request)
     return retrying<NameClaim>([&]() -> std::optional<NameClaim> {
         if (!begin())
             return std::nullopt;
-        const std::optional<qint64> playerId = ownName(request);
+        NameClaim claim;
+        const std::optional<qint64> playerId = ownName(request, &claim.name);
         if (!playerId) {
             rollback();
             return std::nullopt;
         }
         if (!commit())
             return std::nullopt;
-        return *playerId == 0 ? NameClaim::Taken : NameClaim::Yours;
+        claim.taken = *playerId == 0;
+        return claim;
     });
 }
 

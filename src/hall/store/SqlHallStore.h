@@ -39,8 +39,9 @@ private:
     QSqlQuery prepare(const QString &sql);
     bool exec(QSqlQuery &query);
     // The player's id when the name is the token's (claimed now when it was free), 0 when it
-    // is another's, nothing when the database failed. Inside a transaction.
-    std::optional<qint64> ownName(const NameRequest &request);
+    // is another's, nothing when the database failed; SHOWN_AS the name as the boards show
+    // it. Inside a transaction.
+    std::optional<qint64> ownName(const NameRequest &request, QString *shownAs = nullptr);
     // 1 + the number of best rounds on BOARD that `top` puts before this one.
     std::optional<qint64> rankOf(const QString &board, int score, qint64 submittedMs, qint64 roundId);
     bool begin();

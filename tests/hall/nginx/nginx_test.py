@@ -3,8 +3,9 @@
 nginx in a temporary prefix on loopback ports and a self-signed certificate: plain HTTP is
 sent to HTTPS, pages and the API come through over TLS with the server's own headers, the
 top list is served from a one-second cache (a new best round shows only after it expires),
-a burst of reads and of ticket requests meets limit_req's 429, and a body over the longest
-replay is refused with 413 before it reaches the server. Bounded: some 150 requests.
+a burst of reads and of ticket requests meets limit_req's 429, a body over the longest
+replay is refused with 413 before it reaches the server, and a name with a slash in it
+reaches the server's name claims and player standings as sent. Bounded: some 150 requests.
 
 nginx runs as the unprivileged user nobody when the test runs as root.
 
@@ -49,6 +50,20 @@ def main(binary, source):
         status, headers, body = client.request("GET", "/api/v1/top?board=normal")
         if status != 200 or body != direct or "strict-transport-security" not in headers:
             failures.append(f"top through nginx: {status} {headers} {body[:200]!r} != {direct[:200]!r}")
+
+        # A name's claim and a player's standing: the name, with its slash, reaches the
+        # server percent-encoded as the game sent it.
+        status, _, body = client.request("POST", "/api/v1/names", body=b'{"name": "A/B \xc3\x89"}',
+                                         headers={"Authorization": "Bearer install-token-of-nginx-1",
+                                                  "Content-Type": "application/json"})
+        standing = client.request("GET", "/api/v1/players/A%2FB%20%C3%89")
+        if (status, json.loads(body)) != (200, {"name": "A/B É", "status": "yours"}) \
+                or (standing[0], json.loads(standing[2])) != (200, {"name": "A/B É", "normal": None, "granny": None}):
+            failures.append(f"a name through nginx: {status} {body!r} {standing[0]} {standing[2]!r}")
+        direct = server.get("/api/v1/players/ann")[2]
+        status, _, body = client.request("GET", "/api/v1/players/ann")
+        if status != 200 or body != direct or json.loads(body)["normal"]["rank"] != 1:
+            failures.append(f"Ann's standing through nginx: {status} {body!r} != {direct!r}")
 
         # The one-second cache: a new best round shows once the copy has expired. nginx
         # counts the second in whole seconds, so a copy lives one to two seconds.
