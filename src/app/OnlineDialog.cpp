@@ -91,8 +91,7 @@ OnlineDialog::OnlineDialog(QWidget *parent, OnlineHall &hall)
     ok_ = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     //: Online Hall of Fame dialog button; the dialog widens with its text
     QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    for (QPushButton *button : {ok_, cancel})
-        button->setAutoDefault(false);
+    // Return in a field is OK; on a button with the focus, that button.
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (checking_) {
