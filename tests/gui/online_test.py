@@ -11,8 +11,9 @@ and a real skerrow-hall on SQLite on loopback, started here. One case per run:
               answering 500, then one answering garbage, leave it there as it was, the game
               running and sending it again after its back-off; the real server back and the
               game started again: it is sent and verified
-  taken_name  an address against the rule, a server that cannot be reached and a name
-              another install owns: the dialog says each (read over AT-SPI, as a screen
+  taken_name  a server slow to answer: the dialog says it is checking and Escape leaves
+              it at once; an address against the rule, a server that cannot be reached and a
+              name another install owns: the dialog says each (read over AT-SPI, as a screen
               reader reads it) and stays open, keeping nothing; another name is kept
   offline     taking part off (the default, then an address chosen with the box unticked):
               starting, the dialogs (the world table too while no server is chosen) and a
@@ -165,7 +166,7 @@ def verified_best(hall, name, timeout=60):
 
 class FakeHall:
     """A server at the real one's address that answers every request badly: 500 with an
-    error page, or garbage with a success status. It counts what it was asked."""
+    error page, garbage with a success status, or very late. It counts what it was asked."""
 
     def __init__(self, port, mode):
         self.requests = []
@@ -176,7 +177,11 @@ class FakeHall:
                 length = int(self.headers.get("Content-Length") or 0)
                 body = self.rfile.read(min(length, 4 << 20))
                 fake.requests.append((self.command, self.path, len(body)))
-                if mode == "500":
+                if mode == "slow":
+                    # Answers nothing for longer than a player waits.
+                    time.sleep(8)
+                    status, data = 503, b""
+                elif mode == "500":
                     status, data = 500, b"<html><body>Internal Server Error</body></html>"
                 else:
                     # What a captive portal or a broken proxy sends: not the API's JSON.
@@ -345,10 +350,31 @@ def case_taken_name(build_bin, hall_bin, root):
     assert status == 200, (status, answer)
     player = Player(os.path.join(root, "player"))
     game = player.start(build_bin)
+    slow = FakeHall(0, "slow")
     try:
         app = bus.wait("the game on the accessibility bus", lambda: bus.application(game.process.pid))
-        dialog_window = open_online_dialog(game)
+
+        # A server slow to answer: the dialog says it is checking and goes on taking keys;
+        # Escape leaves it at once, keeping nothing.
+        open_online_dialog(game)
         dialog = bus.wait("the dialog on the bus", lambda: find(app, "dialog", ONLINE))
+        problem = find(dialog, "label", "Problem")
+        fill_online_dialog(game, f"http://127.0.0.1:{slow.server.server_address[1]}", "Dora", send=True)
+        said = bus.wait("the dialog to say it is checking",
+                        lambda: problem.get_description() == "Checking..." and problem.get_description())
+        asked = time.monotonic()
+        game.keys("Escape")
+        wait_for("the dialog to close while the server is asked", lambda: not game.find_dialog(ONLINE))
+        print(f"taken name test: a slow server: the dialog says {said!r}; Escape closed it after "
+              f"{time.monotonic() - asked:.1f} s, the server asked {len(slow.requests)} time(s)")
+        assert time.monotonic() - asked < 5, "the dialog waited for the server"
+        assert player.online().get("send") != "true", "a cancelled choice is not kept"
+
+        dialog_window = open_online_dialog(game)
+        defunct = bus.Atspi.StateType.DEFUNCT
+        dialog = bus.wait("the dialog on the bus", lambda: next(
+            (node for node, _ in walk(app) if (node.get_role_name(), node.get_name()) == ("dialog", ONLINE)
+             and not node.get_state_set().contains(defunct)), None))
         fields = [(n.get_role_name(), n.get_name()) for n, _ in walk(dialog)
                   if n.get_role_name() in ("text", "check box", "push button")]
         print(f"taken name test: the dialog's fields as a reader meets them: {fields}")
@@ -384,6 +410,7 @@ def case_taken_name(build_bin, hall_bin, root):
         game.keys("Return")
         wait_for("the dialog to close", lambda: not game.find_dialog(ONLINE))
     finally:
+        slow.stop()
         hall.stop()
         stop(game)
     settings = player.online()
