@@ -14,6 +14,9 @@ struct CommandLine {
     Action action = Action::Play;
     // --scale N: the game's size for this run only; 0 when not given.
     int scale = 0;
+    // skerrow FILE: a replay to play as the game starts, as its menu's Watch a Replay
+    // would (what a double click on a downloaded replay runs); empty when none is given.
+    QString replay;
     QString error;
 
     static CommandLine parse(const QStringList &arguments);
