@@ -165,7 +165,7 @@ def opened_from_the_command_line(build_bin, replay):
         cases.append((what, path))
     fifo = os.path.join(folder, "pipe.sim")
     os.mkfifo(fifo)
-    cases += [("a named pipe", fifo), ("a folder", folder)]
+    cases += [("a named pipe", fifo), ("a folder", folder), ("an empty name", "")]
     for what, path in cases:
         game = Game(build_bin, data_home=tempfile.mkdtemp(prefix="skerrow-data-"),
                     args=("--scale", "1", path))
