@@ -458,6 +458,85 @@ Bitte gib deinen Namen ein:</translation>
     </message>
 </context>
 <context>
+    <name>HallClient</name>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: its answer was not one the game understands; shown after &quot;The world Hall of Fame cannot be reached.&quot; or in a status line; wraps</extracomment>
+        <translation>Die Antwort des Servers war nicht verständlich.</translation>
+    </message>
+    <message>
+        <source>No connection to the server (%1).</source>
+        <extracomment>Why a request to the world Hall of Fame failed: no connection; %1 is Qt&apos;s reason (in the player&apos;s language where Qt has it); wraps</extracomment>
+        <translation>Keine Verbindung zum Server (%1).</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: the server answered with an HTTP error and no reason; %1 is its number; wraps</extracomment>
+        <translation>Der Server hat mit Fehler %1 geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>HallLink</name>
+    <message>
+        <source>The round&apos;s file could not be read or is too large.</source>
+        <extracomment>Why a round in the outbox was not sent: its file could not be read or is too large; wraps</extracomment>
+        <translation>Die Datei der Runde ließ sich nicht lesen oder ist zu groß.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHall</name>
+    <message>
+        <source>World rank %1 in Granny Mode</source>
+        <translation>Weltweit Platz %1 im Oma-Modus</translation>
+    </message>
+    <message>
+        <source>World rank %1</source>
+        <translation>Weltweit Platz %1</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame verified your round of %1 points.</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame verified a round that is not the player&apos;s best; %1 is its score; one line at most: the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>Die Weltbestenliste hat deine Runde mit %1 Punkten geprüft.</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame refused your round: %1</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame refused a round; %1 is the server&apos;s own sentence (in English); wraps, the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>Die Weltbestenliste hat deine Runde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Choose a name.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when it is empty; wraps</extracomment>
+        <translation>Wähle einen Namen.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when online.conf could not be written; wraps</extracomment>
+        <translation>Die Einstellungsdatei ließ sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <translation>Diesen Namen hat schon ein anderer Spieler; wähle einen anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSettings</name>
+    <message>
+        <source>The address must begin with https:// (http:// only for this computer, localhost).</source>
+        <extracomment>Under the server&apos;s address in the Online Hall of Fame dialog when it cannot be used; wraps</extracomment>
+        <translation>Die Adresse muss mit https:// beginnen (http:// nur für diesen Computer, localhost).</translation>
+    </message>
+    <message>
+        <source>A name online cannot hold control characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Ein Name online darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A name online has at most 20 characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Ein Name online hat höchstens 20 Zeichen.</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

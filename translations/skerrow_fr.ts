@@ -458,6 +458,85 @@ Saisissez votre nom&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>HallClient</name>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: its answer was not one the game understands; shown after &quot;The world Hall of Fame cannot be reached.&quot; or in a status line; wraps</extracomment>
+        <translation>La réponse du serveur n’a pas été comprise.</translation>
+    </message>
+    <message>
+        <source>No connection to the server (%1).</source>
+        <extracomment>Why a request to the world Hall of Fame failed: no connection; %1 is Qt&apos;s reason (in the player&apos;s language where Qt has it); wraps</extracomment>
+        <translation>Pas de connexion au serveur (%1).</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: the server answered with an HTTP error and no reason; %1 is its number; wraps</extracomment>
+        <translation>Le serveur a répondu par l’erreur %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HallLink</name>
+    <message>
+        <source>The round&apos;s file could not be read or is too large.</source>
+        <extracomment>Why a round in the outbox was not sent: its file could not be read or is too large; wraps</extracomment>
+        <translation>Le fichier de la partie n’a pas pu être lu ou est trop grand.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHall</name>
+    <message>
+        <source>World rank %1 in Granny Mode</source>
+        <translation>Rang mondial %1 en mode mamie</translation>
+    </message>
+    <message>
+        <source>World rank %1</source>
+        <translation>Rang mondial %1</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame verified your round of %1 points.</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame verified a round that is not the player&apos;s best; %1 is its score; one line at most: the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>Les meilleurs scores mondiaux ont vérifié votre partie de %1 points.</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame refused your round: %1</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame refused a round; %1 is the server&apos;s own sentence (in English); wraps, the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>Les meilleurs scores mondiaux ont refusé votre partie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Choose a name.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when it is empty; wraps</extracomment>
+        <translation>Choisissez un nom.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when online.conf could not be written; wraps</extracomment>
+        <translation>Le fichier des réglages n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <translation>Ce nom est déjà pris par un autre joueur&#x202f;; choisissez-en un autre.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSettings</name>
+    <message>
+        <source>The address must begin with https:// (http:// only for this computer, localhost).</source>
+        <extracomment>Under the server&apos;s address in the Online Hall of Fame dialog when it cannot be used; wraps</extracomment>
+        <translation>L’adresse doit commencer par https:// (http:// seulement pour cet ordinateur, localhost).</translation>
+    </message>
+    <message>
+        <source>A name online cannot hold control characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Un nom en ligne ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A name online has at most 20 characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Un nom en ligne compte au plus 20 caractères.</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

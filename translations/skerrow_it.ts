@@ -458,6 +458,85 @@ Scrivi il tuo nome:</translation>
     </message>
 </context>
 <context>
+    <name>HallClient</name>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: its answer was not one the game understands; shown after &quot;The world Hall of Fame cannot be reached.&quot; or in a status line; wraps</extracomment>
+        <translation>La risposta del server non è stata compresa.</translation>
+    </message>
+    <message>
+        <source>No connection to the server (%1).</source>
+        <extracomment>Why a request to the world Hall of Fame failed: no connection; %1 is Qt&apos;s reason (in the player&apos;s language where Qt has it); wraps</extracomment>
+        <translation>Nessuna connessione al server (%1).</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: the server answered with an HTTP error and no reason; %1 is its number; wraps</extracomment>
+        <translation>Il server ha risposto con l’errore %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HallLink</name>
+    <message>
+        <source>The round&apos;s file could not be read or is too large.</source>
+        <extracomment>Why a round in the outbox was not sent: its file could not be read or is too large; wraps</extracomment>
+        <translation>Il file della partita non si può leggere o è troppo grande.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHall</name>
+    <message>
+        <source>World rank %1 in Granny Mode</source>
+        <translation>Posizione mondiale %1 in modalità nonnina</translation>
+    </message>
+    <message>
+        <source>World rank %1</source>
+        <translation>Posizione mondiale %1</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame verified your round of %1 points.</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame verified a round that is not the player&apos;s best; %1 is its score; one line at most: the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>I punteggi migliori mondiali hanno verificato la tua partita da %1 punti.</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame refused your round: %1</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame refused a round; %1 is the server&apos;s own sentence (in English); wraps, the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>I punteggi migliori mondiali hanno rifiutato la tua partita: %1</translation>
+    </message>
+    <message>
+        <source>Choose a name.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when it is empty; wraps</extracomment>
+        <translation>Scegli un nome.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when online.conf could not be written; wraps</extracomment>
+        <translation>Il file delle impostazioni non si può scrivere.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <translation>Questo nome è già di un altro giocatore; scegline un altro.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSettings</name>
+    <message>
+        <source>The address must begin with https:// (http:// only for this computer, localhost).</source>
+        <extracomment>Under the server&apos;s address in the Online Hall of Fame dialog when it cannot be used; wraps</extracomment>
+        <translation>L’indirizzo deve iniziare con https:// (http:// solo per questo computer, localhost).</translation>
+    </message>
+    <message>
+        <source>A name online cannot hold control characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Un nome online non può contenere caratteri di controllo.</translation>
+    </message>
+    <message>
+        <source>A name online has at most 20 characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Un nome online ha al massimo 20 caratteri.</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

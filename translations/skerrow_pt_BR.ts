@@ -458,6 +458,85 @@ Digite o seu nome:</translation>
     </message>
 </context>
 <context>
+    <name>HallClient</name>
+    <message>
+        <source>The server&apos;s answer was not understood.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: its answer was not one the game understands; shown after &quot;The world Hall of Fame cannot be reached.&quot; or in a status line; wraps</extracomment>
+        <translation>A resposta do servidor não foi compreendida.</translation>
+    </message>
+    <message>
+        <source>No connection to the server (%1).</source>
+        <extracomment>Why a request to the world Hall of Fame failed: no connection; %1 is Qt&apos;s reason (in the player&apos;s language where Qt has it); wraps</extracomment>
+        <translation>Sem conexão com o servidor (%1).</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <extracomment>Why a request to the world Hall of Fame failed: the server answered with an HTTP error and no reason; %1 is its number; wraps</extracomment>
+        <translation>O servidor respondeu com o erro %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HallLink</name>
+    <message>
+        <source>The round&apos;s file could not be read or is too large.</source>
+        <extracomment>Why a round in the outbox was not sent: its file could not be read or is too large; wraps</extracomment>
+        <translation>O arquivo da partida não pôde ser lido ou é grande demais.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHall</name>
+    <message>
+        <source>World rank %1 in Granny Mode</source>
+        <translation>Posição mundial %1 no Modo Vovó</translation>
+    </message>
+    <message>
+        <source>World rank %1</source>
+        <translation>Posição mundial %1</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame verified your round of %1 points.</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame verified a round that is not the player&apos;s best; %1 is its score; one line at most: the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>As melhores pontuações mundiais verificaram sua partida de %1 pontos.</translation>
+    </message>
+    <message>
+        <source>The world Hall of Fame refused your round: %1</source>
+        <extracomment>Status strip along the bottom of the play field when the world Hall of Fame refused a round; %1 is the server&apos;s own sentence (in English); wraps, the play field&apos;s width, 320 px at 1× (10 pt)</extracomment>
+        <translation>As melhores pontuações mundiais recusaram sua partida: %1</translation>
+    </message>
+    <message>
+        <source>Choose a name.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when it is empty; wraps</extracomment>
+        <translation>Escolha um nome.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be written.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog when online.conf could not be written; wraps</extracomment>
+        <translation>O arquivo de configurações não pôde ser gravado.</translation>
+    </message>
+    <message>
+        <source>This name is taken by another player; choose another.</source>
+        <translation>Este nome já é de outro jogador; escolha outro.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSettings</name>
+    <message>
+        <source>The address must begin with https:// (http:// only for this computer, localhost).</source>
+        <extracomment>Under the server&apos;s address in the Online Hall of Fame dialog when it cannot be used; wraps</extracomment>
+        <translation>O endereço deve começar com https:// (http:// só para este computador, localhost).</translation>
+    </message>
+    <message>
+        <source>A name online cannot hold control characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Um nome online não pode conter caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>A name online has at most 20 characters.</source>
+        <extracomment>Under the name in the Online Hall of Fame dialog; wraps</extracomment>
+        <translation>Um nome online tem no máximo 20 caracteres.</translation>
+    </message>
+</context>
+<context>
     <name>ReplayPlayer</name>
     <message>
         <source>It cannot be read: %1.</source>

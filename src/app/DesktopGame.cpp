@@ -17,9 +17,6 @@
 #include <QAction>
 #include <QDir>
 #include <QKeyEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace skerrow {
@@ -31,24 +28,6 @@ QString replaysFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Skerrow/replays"));
-}
-
-// The world Hall of Fame's server and the player's name online, as the online settings
-// keep them ($XDG_CONFIG_HOME/Skerrow/online.conf).
-struct WorldHallPlace {
-    QUrl server;
-    QString name;
-};
-
-WorldHallPlace readWorldHallPlace()
-{
-    QSettings online(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                         .filePath(QStringLiteral("Skerrow/online.conf")),
-                     QSettings::IniFormat);
-    online.beginGroup(QStringLiteral("Online"));
-    const QString server = online.value(QStringLiteral("server")).toString().trimmed();
-    return {server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
-            online.value(QStringLiteral("name")).toString().trimmed()};
 }
 
 } // namespace
@@ -84,6 +63,9 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
                                              recorder_.lastRoundPath());
     recorder_.attach(program_);
     recorder_.watch = [this](const QString &path) { player_->watch(path); };
+    // The world Hall of Fame: with sending off (the default) it opens no connection.
+    online_ = std::make_unique<OnlineHall>(program_);
+    online_->showNewsOver(window_.playFieldWidget());
     //: Game menu item, after the replay items: opens the table of the world Hall of Fame; the menu widens with its text
     worldHall_ = new QAction(QCoreApplication::translate("WorldHallDialog", "W&orld Hall of Fame..."), &window_);
     QObject::connect(worldHall_, &QAction::triggered, &window_, [this] { showWorldHall(); });
@@ -92,6 +74,10 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
         player_->updateActions();
         // Its Watch plays a replay, which a running round would go on under unseen.
         worldHall_->setEnabled(!player_->isPlaying() && !program_.frmMain.isRoundRunning());
+        online_->afterEvent();
+    };
+    recorder_.roundKept = [this](const QByteArray &replay, const QString &ticket, qint64 score) {
+        online_->roundKept(replay, ticket, score);
     };
     windows_.setEventListener(&recorder_);
     windows_.setReplayShelf(&recorder_);
@@ -119,17 +105,15 @@ void DesktopGame::start()
     program_.start();
     recorder_.programStarted();
     player_->updateActions();
+    online_->start();
 }
 
 void DesktopGame::showWorldHall()
 {
-    const WorldHallPlace place = readWorldHallPlace();
-    if (!network_) {
-        // The desktop's proxy settings, as every other program of the desktop follows them.
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        network_ = std::make_unique<QNetworkAccessManager>();
-    }
-    WorldHallDialog dialog(&window_, *network_, place.server, place.name,
+    const OnlineConfig config = online_->config();
+    const QString server = config.server.trimmed();
+    WorldHallDialog dialog(&window_, online_->network(), server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
+                           config.name,
                            [this](const QString &path) { player_->watch(path); });
     dialog.setBoard(program_.frmMain.mnuGrannyMode.checked ? WorldHallDialog::Board::Granny
                                                            : WorldHallDialog::Board::Normal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OnlineHall.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "game/Program.h"
@@ -47,6 +48,8 @@ public:
     ReplayPlayer &player() { return *player_; }
     MainWindow &window() { return window_; }
     Gamepads &gamepads() { return gamepads_; }
+    // The world Hall of Fame: taking part, the ticket kept ready, the outbox.
+    OnlineHall &online() { return *online_; }
     // "de", "pt_BR", ...: the player's language the game speaks; empty for English.
     QString language() const { return translations_.language(); }
 
@@ -68,8 +71,7 @@ private:
     std::unique_ptr<ReplayPlayer> player_;
     Gamepads gamepads_;
     QAction *worldHall_ = nullptr;
-    // Made when first needed: with no world table asked for, the game holds no network.
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<OnlineHall> online_;
 };
 
 } // namespace skerrow

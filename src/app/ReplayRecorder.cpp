@@ -203,6 +203,7 @@ void ReplayRecorder::startRecording(const QString &firstLine)
     simClock_ = desktop_.secondsSinceMidnight();
     roundId_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     ticket_.clear();
+    onlineName_.clear();
     prelude_ = storeLines(store_);
     prelude_ += QStringLiteral("clock %1\nstart\n").arg(number(simClock_)).toUtf8();
     body_.clear();
@@ -301,6 +302,8 @@ QString ReplayRecorder::keep()
                          .arg(QuoteScriptText(player), RulesDigest(), roundId_);
     if (!ticket_.isEmpty())
         header += QStringLiteral("# ticket: %1\n").arg(ticket_);
+    if (!ticket_.isEmpty() && !onlineName_.isEmpty())
+        header += QStringLiteral("# online-name: %1\n").arg(QuoteScriptText(onlineName_));
     header += QStringLiteral("# Watch it from the game's Game menu; check it with: skerrow-sim --verify FILE\n");
     QByteArray script = header.toUtf8();
     script += prelude_;
@@ -314,6 +317,10 @@ QString ReplayRecorder::keep()
         std::fprintf(stderr, "skerrow: this round could not be kept as a replay: %s\n", qPrintable(check.error));
         return {};
     }
+
+    // A round given up for a new one is no finished round: it stays here.
+    if (roundKept && roundOverSeen_)
+        roundKept(script, ticket_, mod.lngScore);
 
     // The folder may be missing, read-only or full: the round is lost, never the game.
     if (!QDir().mkpath(folder_)) {
@@ -596,6 +603,7 @@ quint32 ReplayRecorder::beginRound(std::optional<quint32> seed)
     if (recording_) {
         insertBeforeCurrent(QStringLiteral("seed %1").arg(chosen));
         ticket_ = seed && program_->roundTicket() ? program_->roundTicket()->id : QString();
+        onlineName_ = seed && program_->roundTicket() ? program_->roundTicket()->name : QString();
     }
     return chosen;
 }

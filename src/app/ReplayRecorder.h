@@ -52,6 +52,9 @@ public:
     std::function<void(const QString &path)> watch;
     // After each event the player caused, with every view in step.
     std::function<void()> afterTopLevelEvent;
+    // Each finished round kept, with the ticket it was played on (empty for none) and its
+    // score: set by the program's wiring.
+    std::function<void(const QByteArray &replay, const QString &ticket, qint64 score)> roundKept;
 
     QString folder() const { return folder_; }
     // The bytes the recording under way holds, as allocated: what a probe reports.
@@ -143,6 +146,7 @@ private:
     QDateTime startedAt_;
     QString roundId_;
     QString ticket_;
+    QString onlineName_;
     bool roundOverSeen_ = false;
     int entryRow_ = 0;
 

@@ -18,8 +18,12 @@ struct Platform;
 struct RoundTicket {
     QString id;  // 1 to kMaxTicketLength characters of A-Z a-z 0-9 . _ ~ + / = : -
     quint32 seed = 0;  // 0 to kHighestSeed
+    // The name the round is sent under ("# online-name:"): at most kMaxOnlineNameLength
+    // characters, none of them a control or formatting character; empty for none.
+    QString name;
 };
 inline constexpr int kMaxTicketLength = 512;
+inline constexpr int kMaxOnlineNameLength = 20;
 class FrmHallFame;
 class FrmAbout;
 class FrmKeys;
@@ -39,6 +43,10 @@ public:
     // The next round to start is played for this ticket; false, and nothing changes, for a
     // ticket that no replay line could carry. The round takes it when it starts.
     bool setNextRoundTicket(const RoundTicket &ticket);
+    // The next round is played without a ticket (the player stopped sending rounds).
+    void withdrawNextRoundTicket() { nextTicket_.reset(); }
+    // The ticket the next round will take, if any.
+    const std::optional<RoundTicket> &nextRoundTicket() const { return nextTicket_; }
     // Called by the round as it starts: seeds its random numbers.
     void beginRound();
     // The round under way, or the last one: the seed it draws from and its ticket, if any.
