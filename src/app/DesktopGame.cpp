@@ -110,7 +110,8 @@ void DesktopGame::start()
 
 void DesktopGame::showWorldHall()
 {
-    const OnlineConfig config = online_->config();
+    // As saved: the table is a view of the settings file, which the engine writes too.
+    const OnlineConfig config = OnlineSettings().load();
     const QString server = config.server.trimmed();
     WorldHallDialog dialog(&window_, online_->network(), server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
                            config.name,
