@@ -56,6 +56,11 @@ Keys (Options › Keys... changes them):
 Teclas (Opciones › Teclas... las cambia):
 </translation>
     </message>
+    <message>
+        <source>A replay (.sim) to watch as the game starts.</source>
+        <extracomment>skerrow --help, the line of the FILE argument; the terminal wraps it. Keep FILE, the argument&apos;s name in the usage line</extracomment>
+        <translation>Una repetición (.sim) que se ve al empezar el juego.</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>

@@ -56,6 +56,11 @@ Keys (Options › Keys... changes them):
 Touches (Options › Touches... les change)&#xa0;:
 </translation>
     </message>
+    <message>
+        <source>A replay (.sim) to watch as the game starts.</source>
+        <extracomment>skerrow --help, the line of the FILE argument; the terminal wraps it. Keep FILE, the argument&apos;s name in the usage line</extracomment>
+        <translation>Une rediffusion (.sim) à regarder dès le lancement du jeu.</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>

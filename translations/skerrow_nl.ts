@@ -56,6 +56,11 @@ Keys (Options › Keys... changes them):
 Toetsen (Opties › Toetsen... wijzigt ze):
 </translation>
     </message>
+    <message>
+        <source>A replay (.sim) to watch as the game starts.</source>
+        <extracomment>skerrow --help, the line of the FILE argument; the terminal wraps it. Keep FILE, the argument&apos;s name in the usage line</extracomment>
+        <translation>Een herhaling (.sim) om te bekijken zodra het spel start.</translation>
+    </message>
 </context>
 <context>
     <name>FrmAbout</name>

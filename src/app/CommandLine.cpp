@@ -49,6 +49,11 @@ struct Options {
         parser.addOption(help);
         parser.addOption(version);
         parser.addOption(scale);
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            //: skerrow --help, the line of the FILE argument; the terminal wraps it. Keep FILE, the argument's name in the usage line
+            QCoreApplication::translate("CommandLine", "A replay (.sim) to watch as the game starts."),
+            QStringLiteral("[FILE]"));
         for (const char *name : kQtOptionsWithValue)
             addHidden(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
         for (const char *name : kQtFlags)
@@ -74,13 +79,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.error = parser.errorText();
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    // One replay at most: a second word is a mistake, not a queue of replays.
+    const QStringList words = parser.positionalArguments();
+    if (words.size() > 1) {
         result.action = Action::Error;
         //: Error on the terminal for a word that is not an option; the terminal wraps it
-        result.error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
-                           .arg(parser.positionalArguments().first());
+        result.error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1").arg(words.at(1));
         return result;
     }
+    if (!words.isEmpty())
+        result.replay = words.first();
     if (parser.isSet(options.help)) {
         result.action = Action::Help;
         return result;

@@ -18,9 +18,6 @@
 #include <QAction>
 #include <QDir>
 #include <QKeyEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace skerrow {
@@ -32,24 +29,6 @@ QString replaysFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Skerrow/replays"));
-}
-
-// The world Hall of Fame's server and the player's name online, as the online settings
-// keep them ($XDG_CONFIG_HOME/Skerrow/online.conf).
-struct WorldHallPlace {
-    QUrl server;
-    QString name;
-};
-
-WorldHallPlace readWorldHallPlace()
-{
-    QSettings online(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                         .filePath(QStringLiteral("Skerrow/online.conf")),
-                     QSettings::IniFormat);
-    online.beginGroup(QStringLiteral("Online"));
-    const QString server = online.value(QStringLiteral("server")).toString().trimmed();
-    return {server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
-            online.value(QStringLiteral("name")).toString().trimmed()};
 }
 
 } // namespace
@@ -95,9 +74,9 @@ DesktopGame::DesktopGame(int scale, Replacements replacements)
     window_.addGameMenuActions({worldHall_});
     recorder_.afterTopLevelEvent = [this] {
         player_->updateActions();
-        online_->afterEvent();
         // Its Watch plays a replay, which a running round would go on under unseen.
         worldHall_->setEnabled(!player_->isPlaying() && !program_.frmMain.isRoundRunning());
+        online_->afterEvent();
     };
     recorder_.roundKept = [this](const QByteArray &replay, const QString &ticket, qint64 score) {
         online_->roundKept(replay, ticket, score);
@@ -133,13 +112,11 @@ void DesktopGame::start()
 
 void DesktopGame::showWorldHall()
 {
-    const WorldHallPlace place = readWorldHallPlace();
-    if (!network_) {
-        // The desktop's proxy settings, as every other program of the desktop follows them.
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        network_ = std::make_unique<QNetworkAccessManager>();
-    }
-    WorldHallDialog dialog(&window_, *network_, place.server, place.name,
+    // As saved: the table is a view of the settings file, which the engine writes too.
+    const OnlineConfig config = OnlineSettings().load();
+    const QString server = config.server.trimmed();
+    WorldHallDialog dialog(&window_, online_->network(), server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
+                           config.name,
                            [this](const QString &path) { player_->watch(path); });
     dialog.setBoard(program_.frmMain.mnuGrannyMode.checked ? WorldHallDialog::Board::Granny
                                                            : WorldHallDialog::Board::Normal);

@@ -70,10 +70,8 @@ private:
     MainWindow window_;
     std::unique_ptr<ReplayPlayer> player_;
     Gamepads gamepads_;
-    std::unique_ptr<OnlineHall> online_;
     QAction *worldHall_ = nullptr;
-    // Made when first needed: with no world table asked for, the game holds no network.
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<OnlineHall> online_;
 };
 
 } // namespace skerrow

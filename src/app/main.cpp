@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -73,5 +74,10 @@ int main(int argc, char *argv[])
     // Before the Load event: a stop request during it waits in the pipe until the loop runs.
     const StopRequests stopRequests(game.program());
     game.start();
+    if (command.replay) {
+        // From the event loop, as the Game menu's Watch a Replay runs: the title screen is
+        // up first, and a file that is refused leaves the game there.
+        QTimer::singleShot(0, &game.window(), [&game, path = *command.replay] { game.player().watch(path); });
+    }
     return app.exec();
 }

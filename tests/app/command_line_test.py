@@ -15,12 +15,16 @@ import time
 ANSWERS = [
     (["--help"], 0, "--scale <N>"),
     (["-h"], 0, "Show the version and quit."),
+    (["--help"], 0, "Usage: skerrow [options] [FILE]"),
+    (["--help"], 0, "A replay (.sim) to watch as the game starts."),
     (["--version"], 0, "skerrow 2.0.0"),
     (["-platform", "offscreen", "--version"], 0, "skerrow 2.0.0"),
     (["-style=fusion", "-reverse", "--help"], 0, "-platform"),
     (["--bogus"], 2, "Unknown option 'bogus'"),
     (["-p"], 2, "Unknown option 'p'"),
-    (["pigs.txt"], 2, "Unexpected argument: pigs.txt"),
+    # One replay at most; FILE is the first word, whatever it is.
+    (["round.sim", "pigs.txt"], 2, "Unexpected argument: pigs.txt"),
+    (["--scale", "2", "a.sim", "b.sim", "c.sim"], 2, "Unexpected argument: b.sim"),
     (["--scale", "5"], 2, "--scale takes a whole number from 1 to 4"),
     (["--scale"], 2, "Missing value after '--scale'"),
     (["-platform"], 2, "Missing value after '-platform'"),
@@ -30,7 +34,8 @@ ANSWERS = [
 IN_LANGUAGE = [
     ({"LANG": "de_AT.UTF-8"}, ["--help"], 0, "Diese Hilfe anzeigen und beenden."),
     ({"LANG": "de_AT.UTF-8"}, ["--help"], 0, "Aufruf: skerrow [Optionen]"),
-    ({"LANGUAGE": "pt_BR", "LANG": "C.UTF-8"}, ["pigs.txt"], 2, "Argumento inesperado: pigs.txt"),
+    ({"LANGUAGE": "pt_BR", "LANG": "C.UTF-8"}, ["a.sim", "pigs.txt"], 2,
+     "Argumento inesperado: pigs.txt"),
     ({"LC_ALL": "fr_FR.UTF-8"}, ["--bogus"], 2, "Essayez «\u00a0skerrow --help\u00a0»"),
     ({"LANG": "sv_SE.UTF-8"}, ["--help"], 0, "Show this help and quit."),
     ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, ["--help"], 0, "Show this help and quit."),

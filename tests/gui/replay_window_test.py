@@ -8,6 +8,7 @@ screen on and off brings the window back where it was, and a replay leaves its s
 
 import itertools
 import os
+import re
 import resource
 import signal
 import subprocess
@@ -128,6 +129,62 @@ def refuses_what_is_not_a_file(build_bin, replay):
         game.stop()
 
 
+def opened_from_the_command_line(build_bin, replay):
+    """skerrow FILE, as a double click on a downloaded replay runs it: the round plays at
+    once, and a key ends it on the title screen; FILE that is no readable replay is refused
+    with the game's own message, after which the game waits on its title screen."""
+    folder = tempfile.mkdtemp(prefix="skerrow-downloads-")
+    downloaded = os.path.join(folder, "round 4f3c (1).sim")
+    with open(downloaded, "wb") as f:
+        f.write(replay)
+    game = Game(build_bin, data_home=tempfile.mkdtemp(prefix="skerrow-data-"),
+                args=("--scale", "1", downloaded))
+    try:
+        wait_for("the game to become the active window", game.is_active)
+        field = game.screenshot().bounding_box(CYAN)
+        wait_for("the replay to play", lambda: hose_shown(game.screenshot(), field, 100))
+        game.keys("Escape")
+        wait_for("the title screen after the replay",
+                 lambda: not hose_shown(game.settled_screenshot(), field, 100))
+        assert not game.find_dialog("Skerrow"), "a message box over a replay that played"
+        report("skerrow FILE plays the replay at once; Escape ends it on the title screen")
+    finally:
+        game.stop()
+
+    score = re.search(rb"^# score: (\d+)$", replay, re.M)
+    damaged = {
+        "a header that claims another score": replay.replace(
+            score.group(0), b"# score: " + str(int(score.group(1)) + 25).encode()),
+        "a file cut short, with binary bytes": replay[:len(replay) // 2] + b"\x00\xff\xfe",
+    }
+    cases = []
+    for what, contents in damaged.items():
+        path = os.path.join(folder, f"{len(cases)}.sim")
+        with open(path, "wb") as f:
+            f.write(contents)
+        cases.append((what, path))
+    fifo = os.path.join(folder, "pipe.sim")
+    os.mkfifo(fifo)
+    cases += [("a named pipe", fifo), ("a folder", folder), ("an empty name", "")]
+    for what, path in cases:
+        game = Game(build_bin, data_home=tempfile.mkdtemp(prefix="skerrow-data-"),
+                    args=("--scale", "1", path))
+        try:
+            box = wait_for(f"the refusal of {what}", lambda: game.find_dialog("Skerrow"),
+                           timeout=30)
+            wait_for("the message to take the focus", lambda: game.desktop.focused(box))
+            game.keys("Return")
+            wait_for("the message to close", lambda: not game.find_dialog("Skerrow"))
+            wait_for("the game to come back in front", game.is_active)
+            shot, field = game.play_field()
+            assert not hose_shown(shot, field, 100), f"{what}: not on the title screen"
+            assert game.process.poll() is None, f"{what}: the game ended"
+        finally:
+            output = game.stop()
+        assert game.process.returncode == 0, f"{what}: exit status {game.process.returncode}\n{output}"
+        report(f"skerrow FILE with {what}: refused, the game on its title screen")
+
+
 def stored(game):
     try:
         with open(settings_file(game.config_home), "rb") as f:
@@ -218,6 +275,7 @@ def main(build_bin):
     report(f"a round of {ROUND_SECONDS} s kept, {len(replay)} bytes")
     stops_at_once(build_bin, replay)
     refuses_what_is_not_a_file(build_bin, replay)
+    opened_from_the_command_line(build_bin, replay)
     comes_back_where_it_was(build_bin, replay)
     desktop_full_screen(build_bin, replay)
 

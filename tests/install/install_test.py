@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game installs and runs like a real desktop game: `cmake --install` into a fresh prefix
 gives a game in games/ that finds its sounds and help page in share/games/skerrow from
-where its executable is, desktop files that validate, the licence, changelog and manual
+where its executable is, desktop files that validate, a replay file type the desktop knows, the licence, changelog and manual
 page, and a Debian package that lintian passes, that shows its description as written, whose
 game has no RUNPATH, that two packagings with SOURCE_DATE_EPOCH make alike, and whose
 unpacked game does the same; F1
@@ -91,6 +91,47 @@ def check_icons(share):
     svg = os.path.join(hicolor, "scalable", "apps", "example.skerrow.Skerrow.svg")
     with open(svg, encoding="ascii") as f:
         assert f.read().startswith("<svg "), svg
+
+
+def check_mime(share, games, source):
+    """The replays' type as the desktop sees it once installed: the package's XML in
+    share/mime/packages, compiled by shared-mime-info's own tool into a database of a
+    temporary XDG_DATA_HOME, gives the type of a replay by its name and, downloaded under
+    another name, by its first line; the menu entry, in that XDG_DATA_HOME's cache of
+    handlers, is the type's default, with its FILE: a double click opens the game."""
+    packages = os.path.join(share, "mime", "packages")
+    assert os.listdir(packages) == ["example.skerrow.Skerrow.xml"], os.listdir(packages)
+    data_home = tempfile.mkdtemp(prefix="skerrow-mime-")
+    shutil.copytree(packages, os.path.join(data_home, "mime", "packages"))
+    run("update-mime-database", os.path.join(data_home, "mime"))
+    shutil.copytree(os.path.join(share, "applications"), os.path.join(data_home, "applications"))
+    run("update-desktop-database", os.path.join(data_home, "applications"))
+    with open(os.path.join(source, "tests", "fuzz", "corpus", "sim_script", "seeded_round.sim"),
+              "rb") as f:
+        replay = f.read()
+    files = os.path.join(data_home, "files")
+    os.makedirs(files)
+    # (file name, contents, the type the desktop gives it)
+    cases = [("seeded_round.sim", replay, "application/x-skerrow-replay"),
+             ("round-4f3c2a8e", replay, "application/x-skerrow-replay"),
+             ("notes", b"# Skerrow 1 replay\nnot ours\n", "text/plain")]
+    # xdg-mime asks GIO on a GNOME desktop, and GIO reads XDG_DATA_HOME's database. GIO
+    # offers a menu entry only when its program is on the PATH, as /usr/games is.
+    env = dict(os.environ, XDG_DATA_HOME=data_home, XDG_CURRENT_DESKTOP="GNOME",
+               PATH=games + os.pathsep + os.environ["PATH"])
+    for name, contents, expected in cases:
+        path = os.path.join(files, name)
+        with open(path, "wb") as f:
+            f.write(contents)
+        found = run("xdg-mime", "query", "filetype", path, env=env).strip()
+        assert found == expected, f"{name}: {found}, not {expected}"
+    handler = run("xdg-mime", "query", "default", "application/x-skerrow-replay", env=env).strip()
+    assert handler == "example.skerrow.Skerrow.desktop", handler
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(os.path.join(share, "applications", handler), encoding="utf-8")
+    assert entry["Desktop Entry"]["Exec"] == "skerrow %f", entry["Desktop Entry"]["Exec"]
+    shutil.rmtree(data_home, ignore_errors=True)
 
 
 def check_metainfo(metainfo, source):
@@ -214,6 +255,7 @@ def main(build, source):
     run("appstreamcli", "validate", "--no-net", metainfo)
     check_metainfo(metainfo, source)
     check_icons(share)
+    check_mime(share, os.path.join(prefix, "games"), source)
 
     game = os.path.join(prefix, "games", "skerrow")
     check_no_runpath(game)
@@ -260,6 +302,7 @@ def main(build, source):
     check_documents(os.path.join(unpacked, "usr", "share"), source, packaged_game)
     check_languages(os.path.join(unpacked, "usr", "share", "games", "skerrow"), packaged_game, source)
     check_icons(os.path.join(unpacked, "usr", "share"))
+    check_mime(os.path.join(unpacked, "usr", "share"), os.path.join(unpacked, "usr", "games"), source)
     check_opening(os.path.join(unpacked, "usr", "games"),
                   os.path.realpath(os.path.join(unpacked, "usr", "share", "games", "skerrow")))
     for folder in (prefix, packages, *again):
