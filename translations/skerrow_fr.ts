@@ -832,11 +832,6 @@ Saisissez votre nom&#xa0;:</translation>
         <translation>Meilleurs scores mondiaux, %1</translation>
     </message>
     <message>
-        <source>Choose a server first: Options, Online Hall of Fame…</source>
-        <extracomment>World Hall of Fame dialog: the line under the table when no server has been chosen; wraps. Name the Options menu and its item as the menu shows them</extracomment>
-        <translation>Choisissez d’abord un serveur&#xa0;: Options, Meilleurs scores en ligne…</translation>
-    </message>
-    <message>
         <source>Loading…</source>
         <extracomment>World Hall of Fame dialog: the line under the table while the server is asked; wraps</extracomment>
         <translation>Chargement…</translation>
@@ -870,6 +865,11 @@ Saisissez votre nom&#xa0;:</translation>
         <source>The replay cannot be kept: %1</source>
         <extracomment>World Hall of Fame dialog: the line under the table when a downloaded replay cannot be stored; wraps. %1 is the system&apos;s reason</extracomment>
         <translation>La rediffusion ne peut pas être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Take part first: choose a server and tick Send my rounds in Options, Online Hall of Fame…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table while the player does not take part (no server chosen, or Send my rounds not ticked); wraps. Name the Options menu, its item and the check box as the game shows them</extracomment>
+        <translation>Participez d’abord&#xa0;: choisissez un serveur et cochez «&#xa0;Envoyer mes parties&#xa0;» dans Options, Meilleurs scores en ligne…</translation>
     </message>
 </context>
 </TS>

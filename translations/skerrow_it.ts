@@ -832,11 +832,6 @@ Scrivi il tuo nome:</translation>
         <translation>Punteggi migliori mondiali, %1</translation>
     </message>
     <message>
-        <source>Choose a server first: Options, Online Hall of Fame…</source>
-        <extracomment>World Hall of Fame dialog: the line under the table when no server has been chosen; wraps. Name the Options menu and its item as the menu shows them</extracomment>
-        <translation>Scegli prima un server: Opzioni, Punteggi migliori online…</translation>
-    </message>
-    <message>
         <source>Loading…</source>
         <extracomment>World Hall of Fame dialog: the line under the table while the server is asked; wraps</extracomment>
         <translation>Caricamento…</translation>
@@ -870,6 +865,11 @@ Scrivi il tuo nome:</translation>
         <source>The replay cannot be kept: %1</source>
         <extracomment>World Hall of Fame dialog: the line under the table when a downloaded replay cannot be stored; wraps. %1 is the system&apos;s reason</extracomment>
         <translation>Impossibile salvare il replay: %1</translation>
+    </message>
+    <message>
+        <source>Take part first: choose a server and tick Send my rounds in Options, Online Hall of Fame…</source>
+        <extracomment>World Hall of Fame dialog: the line under the table while the player does not take part (no server chosen, or Send my rounds not ticked); wraps. Name the Options menu, its item and the check box as the game shows them</extracomment>
+        <translation>Prima partecipa: scegli un server e spunta “Invia le mie partite” in Opzioni, Punteggi migliori online…</translation>
     </message>
 </context>
 </TS>

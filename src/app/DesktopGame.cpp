@@ -112,9 +112,10 @@ void DesktopGame::start()
 
 void DesktopGame::showWorldHall()
 {
-    // As saved: the table is a view of the settings file, which the engine writes too.
+    // As saved: the table is a view of the settings file, which the engine writes too. Not
+    // taking part means no network at all, so the table too waits for Send my rounds.
     const OnlineConfig config = OnlineSettings().load();
-    const QString server = config.server.trimmed();
+    const QString server = config.send ? config.server.trimmed() : QString();
     WorldHallDialog dialog(&window_, online_->network(), server.isEmpty() ? QUrl() : QUrl(server, QUrl::StrictMode),
                            config.name,
                            [this](const QString &path) { player_->watch(path); });

@@ -476,8 +476,8 @@ void WorldHallDialog::refresh()
     //: World Hall of Fame dialog: the table's name for a screen reader, not shown; %1 is the board, Normal or Granny Mode
     table_->setAccessibleName(QCoreApplication::translate("WorldHallDialog", "World Hall of Fame, %1").arg(withoutMnemonic(boardName(board))));
     if (!usable_) {
-        //: World Hall of Fame dialog: the line under the table when no server has been chosen; wraps. Name the Options menu and its item as the menu shows them
-        status_->setText(QCoreApplication::translate("WorldHallDialog", "Choose a server first: Options, Online Hall of Fame…"));
+        //: World Hall of Fame dialog: the line under the table while the player does not take part (no server chosen, or Send my rounds not ticked); wraps. Name the Options menu, its item and the check box as the game shows them
+        status_->setText(QCoreApplication::translate("WorldHallDialog", "Take part first: choose a server and tick Send my rounds in Options, Online Hall of Fame…"));
         for (QWidget *widget : std::initializer_list<QWidget *>{normal_, granny_, table_})
             widget->setEnabled(false);
         mine_->clear();

@@ -478,13 +478,13 @@ def case_offline(build_bin, hall_bin, root):
                 open_online_dialog(game)
                 game.keys("Escape")
                 wait_for("the dialog to close", lambda: not game.find_dialog(ONLINE))
-                # With no server chosen the world table only says to choose one. (With an
-                # address chosen, asking for it is the player's own request to the server.)
-                game.keys("alt+g", "o")
-                wait_for("the World Hall of Fame", lambda: game.find_dialog(WORLD))
-                time.sleep(0.5)
-                game.keys("Escape")
-                wait_for("the World Hall of Fame to close", lambda: not game.find_dialog(WORLD))
+            # Not taking part, the world table only says how to take part, also with an
+            # address chosen: nothing is asked of any server.
+            game.keys("alt+g", "o")
+            wait_for("the World Hall of Fame", lambda: game.find_dialog(WORLD))
+            time.sleep(0.5)
+            game.keys("Escape")
+            wait_for("the World Hall of Fame to close", lambda: not game.find_dialog(WORLD))
             play_to_game_over(game)
             game.keys("alt+g", "h")
             wait_for("the Hall of Fame from the menu", lambda: game.find_dialog(HALL_OF_FAME))

@@ -141,7 +141,8 @@ def write_online(config_home, server, name):
             os.unlink(path)
         return
     with open(path, "w", encoding="utf-8") as f:
-        f.write(f"[Online]\nserver={server}\nname={name}\n")
+        # Taking part: the world table is shown only then.
+        f.write(f"[Online]\nserver={server}\nsend=true\nname={name}\ntoken=world-hall-test-token-0001\n")
 
 
 def network_sockets(pid):
@@ -235,7 +236,7 @@ def no_server(bus, app, game):
     for server in (None, "", "http://192.0.2.1:8480", "ftp://127.0.0.1/", "https://ann:secret@127.0.0.1/"):
         write_online(game.config_home, server, "Ann")
         dialog = WorldDialog(bus, app, game)
-        dialog.wait_line("the line asking for a server", "Choose a server first: Options, Online Hall of Fame…")
+        dialog.wait_line("the line asking for a server", "Take part first: choose a server and tick Send my rounds in Options, Online Hall of Fame…")
         time.sleep(0.5)
         sockets = network_sockets(game.process.pid)
         assert not sockets, f"network sockets with the server {server!r}: {sockets}"
