@@ -83,12 +83,17 @@ def main(binary, npm_folder):
         work = tempfile.mkdtemp(prefix="skerrow-hall-browser-")
         with open(os.path.join(work, "job.json"), "w", encoding="utf-8") as f:
             json.dump(job, f)
-        command = [SYSTEM_PYTHON, os.path.abspath(__file__), "--browser", os.path.join(work, "job.json")]
+        # The browser's half runs from a copy in its own folder: the source tree may sit in a
+        # folder the unprivileged user cannot enter (a clone in a mktemp -d folder is 0700).
+        script = os.path.join(work, "browser_half.py")
+        shutil.copyfile(os.path.abspath(__file__), script)
+        command = [SYSTEM_PYTHON, script, "--browser", os.path.join(work, "job.json")]
         env = {"PATH": "/usr/bin:/bin", "HOME": work, "LANG": "C.UTF-8"}
         if os.getuid() == 0:
             nobody = pwd.getpwnam("nobody")
             os.chown(work, nobody.pw_uid, nobody.pw_gid)
-            os.chown(os.path.join(work, "job.json"), nobody.pw_uid, nobody.pw_gid)
+            for name in ("job.json", "browser_half.py"):
+                os.chown(os.path.join(work, name), nobody.pw_uid, nobody.pw_gid)
             command = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",
                        "--inh-caps=-all", "--"] + command
         result = subprocess.run(command, env=env, timeout=600)
