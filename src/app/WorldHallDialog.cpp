@@ -115,8 +115,8 @@ WorldHallDialog::WorldHallDialog(QWidget *parent, QNetworkAccessManager &network
     normal_->setChecked(true);
     // The rows of the board chosen are what the player wants next: the arrow keys move
     // through them at once.
-    for (const auto &[button, board] : {std::pair{normal_, Board::Normal}, std::pair{granny_, Board::Granny}})
-        connect(button, &QPushButton::clicked, this, [this, board] {
+    for (const auto &choice : {std::pair{normal_, Board::Normal}, std::pair{granny_, Board::Granny}})
+        connect(choice.first, &QPushButton::clicked, this, [this, board = choice.second] {
             choose(board);
             table_->setFocus(Qt::OtherFocusReason);
         });
