@@ -1,5 +1,7 @@
 #include "app/WorldHallDialog.h"
 
+#include "online/HallClient.h"
+
 #include "common/modSkerrow.h"
 #include "platform/qt/ModalDialog.h"
 #include "replay/ReplayReader.h"
@@ -11,7 +13,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,14 +80,6 @@ void pruneCache(const QString &kept)
         if (files[i].absoluteFilePath() != QFileInfo(kept).absoluteFilePath())
             QFile::remove(files[i].absoluteFilePath());
     }
-}
-
-bool isLoopback(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace
@@ -234,12 +227,10 @@ QString WorldHallDialog::cacheFolder()
         .filePath(QStringLiteral("Skerrow/world"));
 }
 
+// The engine's rule for an address, so the table never talks to a server the engine would not.
 bool WorldHallDialog::usableServer(const QUrl &server)
 {
-    if (!server.isValid() || server.host().isEmpty() || !server.userInfo().isEmpty())
-        return false;
-    const QString scheme = server.scheme().toLower();
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(server.host()));
+    return !server.isEmpty() && HallClient::serverUrl(server.toString()).has_value();
 }
 
 void WorldHallDialog::showEvent(QShowEvent *event)
